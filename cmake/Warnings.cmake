@@ -1,0 +1,13 @@
+# One place for the project's compile flags, applied to every hoops target.
+add_library(hoops_flags INTERFACE)
+target_compile_options(hoops_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wno-missing-field-initializers)
+if(HOOPS_WERROR)
+  target_compile_options(hoops_flags INTERFACE -Werror)
+endif()
+if(HOOPS_SANITIZE)
+  target_compile_options(hoops_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(hoops_flags INTERFACE -fsanitize=address,undefined)
+endif()

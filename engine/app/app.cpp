@@ -1,0 +1,506 @@
+#include "engine/app/app.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/events/log.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+
+struct App::RoutineEntry {
+  Routine::Handle handle;
+  Handle<Component> owner;
+  bool running = false;
+  bool killed = false;
+};
+
+struct App::DelayedCall {
+  Handle<Component> owner;
+  const Operation* op;
+  double due;
+  std::uint64_t pass;
+};
+
+struct App::DestroyTimer {
+  Handle<GameObject> object;
+  double due;
+};
+
+struct App::PendingLoad {
+  int index;
+  std::int64_t notBeforeFrame;
+  std::shared_ptr<AsyncLoad> handle;
+};
+
+namespace {
+App* gCurrent = nullptr;
+constexpr int kMaxPhysicsStepsPerFrame = 10;
+}  // namespace
+
+App* App::current() { return gCurrent; }
+
+App::App(AppOptions options)
+    : options_(std::move(options)), random_(options_.seed), screenSize_(options_.screenSize) {
+  gCurrent = this;
+  std::filesystem::path prefsFile;
+  if (!options_.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) log::error("cannot create data directory " + options_.dataDir.string() + ": " + ec.message());
+    prefsFile = options_.dataDir / "prefs.sqlite";
+  }
+  prefs_ = std::make_unique<PreferenceStore>(prefsFile, &events_);
+  physics_ = std::make_unique<Physics>(*this);
+  kept_ = std::make_unique<Scene>(*this, "kept", -1);
+  active_ = std::make_unique<Scene>(*this, "", -1);
+  hostHandler_ = [this](const HostMessage& m) { deliverToObject(m); };
+}
+
+App::~App() {
+  gCurrent = this;
+  hostMessages_.close();
+  // Objects first: their destroy hooks still reach physics and preferences.
+  active_.reset();
+  kept_.reset();
+  for (auto& r : routines_) {
+    if (r.handle) r.handle.destroy();
+  }
+  routines_.clear();
+  components_.clear();
+  physics_.reset();
+  prefs_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void App::registerScene(std::string name, SceneBuilder builder) {
+  scenes_.push_back({std::move(name), std::move(builder)});
+}
+
+int App::sceneIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<std::string> App::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& s : scenes_) names.push_back(s.name);
+  return names;
+}
+
+void App::loadScene(std::string_view name) {
+  const int index = sceneIndex(name);
+  if (index < 0) {
+    log::error("load of unknown scene '" + std::string(name) + "' ignored");
+    return;
+  }
+  loadScene(index);
+}
+
+void App::loadScene(int index) {
+  if (index < 0 || index >= static_cast<int>(scenes_.size())) {
+    log::error("load of unknown scene index " + std::to_string(index) + " ignored");
+    return;
+  }
+  pendingLoads_.push_back(std::make_unique<PendingLoad>(PendingLoad{index, 0, nullptr}));
+}
+
+std::shared_ptr<AsyncLoad> App::loadSceneAsync(std::string_view name) {
+  auto handle = std::make_shared<AsyncLoad>();
+  const int index = sceneIndex(name);
+  if (index < 0) {
+    log::error("background load of unknown scene '" + std::string(name) + "' ignored");
+    return handle;
+  }
+  pendingLoads_.push_back(
+      std::make_unique<PendingLoad>(PendingLoad{index, time_.frameCount() + 1, handle}));
+  return handle;
+}
+
+bool App::loadSceneNow(std::string_view name) {
+  const int index = sceneIndex(name);
+  if (index < 0) {
+    log::error("load of unknown scene '" + std::string(name) + "' ignored");
+    return false;
+  }
+  gCurrent = this;
+  switchScene(index);
+  return true;
+}
+
+void App::switchScene(int index) {
+  // Leaving a scene ends its objects, and with them their routines and delayed calls.
+  for (auto& o : active_->objects_) {
+    if (o->alive()) o->retireTree();
+  }
+  needsFree_ = true;
+  freeDestroyed();
+  active_ = std::make_unique<Scene>(*this, scenes_[index].name, index);
+  if (events_.active()) events_.emit("scene", {{"name", scenes_[index].name}, {"index", index}});
+  beginBuild();
+  scenes_[index].builder(*active_);
+  endBuild();
+}
+
+void App::keep(GameObject& root) {
+  if (root.transform().parent()) {
+    log::warning("only root objects can be kept across loads: '" + root.name() + "'");
+    return;
+  }
+  Scene& from = root.scene();
+  if (&from == kept_.get()) return;
+  // Move the subtree's objects into the kept set, in their creation order.
+  std::vector<GameObject*> subtree;
+  std::vector<Transform*> stack{&root.transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    subtree.push_back(&t->gameObject());
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  auto& src = from.objects_;
+  for (auto it = src.begin(); it != src.end();) {
+    if (std::find(subtree.begin(), subtree.end(), it->get()) != subtree.end()) {
+      (*it)->scene_ = kept_.get();
+      kept_->objects_.push_back(std::move(*it));
+      it = src.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+GameObject* App::find(std::string_view name) const {
+  if (GameObject* o = kept_->find(name)) return o;
+  return active_->find(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building and components
+
+void App::registerComponent(Component& component) {
+  components_.push_back(&component);
+  if (building()) awakeQueue_.push_back(&component);
+}
+
+void App::endBuild() {
+  if (--building_ > 0) return;
+  // Creation hooks of everything the build made, then activation hooks; a hook may build more,
+  // which queues into a fresh list.
+  std::vector<Component*> queue;
+  queue.swap(awakeQueue_);
+  for (Component* c : queue) {
+    if (c->alive() && !c->awoken_ && c->gameObject().activeInHierarchy()) {
+      c->awoken_ = true;
+      c->awake();
+    }
+  }
+  for (Component* c : queue) {
+    if (c->alive() && c->awoken_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
+      c->enabledCalled_ = true;
+      c->onEnable();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines, delayed calls, timers
+
+void App::startRoutine(Component& owner, Routine routine) {
+  Routine::Handle h = routine.release();
+  if (!h) return;
+  if (!owner.isLive()) {
+    h.destroy();
+    return;
+  }
+  const std::size_t index = routines_.size();
+  routines_.push_back({h, Handle<Component>(&owner)});
+  routines_[index].running = true;
+  h.resume();
+  // The vector may have grown inside the resume.
+  RoutineEntry& e = routines_[index];
+  e.running = false;
+  if (e.killed || h.done()) {
+    h.destroy();
+    e.handle = {};
+  }
+}
+
+void App::stopRoutines(const Component& owner) {
+  for (auto& e : routines_) {
+    if (!e.handle || e.owner.get() != &owner) continue;
+    if (e.running) {
+      e.killed = true;  // destroyed once its resume returns
+    } else {
+      e.handle.destroy();
+      e.handle = {};
+    }
+  }
+}
+
+void App::resumeRoutines(WaitKind kind) {
+  const std::uint64_t pass = ++pass_;
+  const double now = time_.time();
+  const std::int64_t frame = time_.frameCount();
+  const std::size_t n = routines_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!routines_[i].handle) continue;
+    auto& promise = routines_[i].handle.promise();
+    if (promise.suspendedPass >= pass) continue;
+    bool due = false;
+    const bool laterFrame = promise.suspendedFrame < frame;
+    switch (promise.wait) {
+      case WaitKind::Seconds:
+        due = kind == WaitKind::NextFrame && laterFrame && now >= promise.wakeTime;
+        break;
+      case WaitKind::NextFrame:
+        due = kind == WaitKind::NextFrame && laterFrame;
+        break;
+      case WaitKind::Until:
+        due = kind == WaitKind::NextFrame && laterFrame && (!promise.until || promise.until());
+        break;
+      case WaitKind::EndOfFrame:
+      case WaitKind::PhysicsStep:
+        due = promise.wait == kind;
+        break;
+      case WaitKind::None:
+        break;
+    }
+    if (!due || !routines_[i].handle) continue;
+    Routine::Handle h = routines_[i].handle;
+    if (!routines_[i].owner || !routines_[i].owner->isLive()) {
+      h.destroy();
+      routines_[i].handle = {};
+      continue;
+    }
+    routines_[i].running = true;
+    h.resume();
+    RoutineEntry& e = routines_[i];
+    e.running = false;
+    if (e.killed || h.done()) {
+      h.destroy();
+      e.handle = {};
+    }
+  }
+  std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+void App::invoke(Component& owner, const Operation& op, float seconds) {
+  delayed_.push_back({Handle<Component>(&owner), &op, time_.time() + seconds, pass_});
+}
+
+void App::runDelayed() {
+  const double now = time_.time();
+  const std::uint64_t pass = pass_;
+  // Calls scheduled while running wait for a later frame.
+  const std::size_t n = delayed_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    DelayedCall& d = delayed_[i];
+    if (!d.op || now < d.due || d.pass >= pass) continue;
+    const Operation* op = d.op;
+    d.op = nullptr;
+    if (Component* c = d.owner.get()) op->call(*c, {});
+  }
+  std::erase_if(delayed_, [](const DelayedCall& d) { return !d.op || !d.owner; });
+
+  for (std::size_t i = 0; i < destroyTimers_.size(); ++i) {
+    if (now >= destroyTimers_[i].due) {
+      if (GameObject* o = destroyTimers_[i].object.get()) o->destroy();
+      destroyTimers_[i].object = {};
+    }
+  }
+  std::erase_if(destroyTimers_, [](const DestroyTimer& t) { return !t.object; });
+}
+
+void App::destroyAfter(GameObject& object, float seconds) {
+  destroyTimers_.push_back({Handle<GameObject>(&object), time_.time() + seconds});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Services
+
+void App::setTimeScale(float scale) {
+  const float before = time_.timeScale();
+  time_.setTimeScale(scale);
+  if (time_.timeScale() != before && events_.active()) {
+    events_.emit("timescale", {{"value", time_.timeScale()}});
+  }
+}
+
+void App::openUrl(std::string_view url) {
+  std::string lower(url.substr(0, 8));
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  const bool web = lower.starts_with("http://") || lower.starts_with("https://");
+  const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
+  if (!web || !clean) {
+    log::error("refused to open a link that is not a plain http(s) address: " + std::string(url));
+    return;
+  }
+  if (events_.active()) events_.emit("link", {{"url", std::string(url)}});
+  if (linkOpener_) linkOpener_(std::string(url));
+}
+
+void App::quit() {
+  if (quit_) return;
+  quit_ = true;
+  if (events_.active()) events_.emit("quit", nlohmann::json::object());
+}
+
+void App::deliverToObject(const HostMessage& message) {
+  GameObject* target = find(message.object);
+  if (!target) {
+    log::error("host message to unknown object '" + message.object + "' dropped");
+    return;
+  }
+  target->sendMessage(message.method, message.text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void App::runPhysics() {
+  int steps = 0;
+  while (time_.fixedTime_ + Time::kFixedDeltaTime <= time_.time_ + 1e-9) {
+    if (++steps > kMaxPhysicsStepsPerFrame) {
+      // Too far behind (a long stall): drop the backlog rather than spiral.
+      time_.fixedTime_ = time_.time_;
+      break;
+    }
+    time_.fixedTime_ += Time::kFixedDeltaTime;
+    time_.inFixedStep_ = true;
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c->isLive() && c->awoken_) c->fixedUpdate();
+    }
+    physics_->step(Time::kFixedDeltaTime);
+    resumeRoutines(WaitKind::PhysicsStep);
+    time_.inFixedStep_ = false;
+  }
+}
+
+void App::runUi() {
+  input_.sample();
+  if (fader_.fading()) return;  // the fade overlay takes the pointer
+  if (input_.pointerPressed()) {
+    uiPressed_ = Handle<GameObject>(ui::hitTest(*this, input_.pointerPosition()));
+    if (GameObject* pressed = uiPressed_.get()) {
+      ui::setPressed(*pressed, true);
+    } else if (Camera* cam = ui::mainCamera(*this)) {
+      const Ray ray = cam->screenPointToRay(input_.pointerPosition());
+      if (auto hit = physics_->raycast(ray, cam->farClip)) {
+        GameObject& target = hit->collider->gameObject();
+        const auto& comps = target.components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+          if (comps[i]->isLive()) comps[i]->onTap();
+        }
+      }
+    }
+  }
+  if (input_.pointerReleased()) {
+    GameObject* pressed = uiPressed_.get();
+    uiPressed_ = {};
+    if (pressed) {
+      ui::setPressed(*pressed, false);
+      if (ui::hitTest(*this, input_.pointerPosition()) == pressed) {
+        const auto& comps = pressed->components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+          if (comps[i]->isLive()) comps[i]->onPointerClick();
+        }
+      }
+    }
+  }
+}
+
+void App::freeDestroyed() {
+  if (!needsFree_) return;
+  needsFree_ = false;
+  std::erase_if(components_, [](Component* c) { return !c->alive(); });
+  std::erase_if(awakeQueue_, [](Component* c) { return !c->alive(); });
+  for (Scene* s : {kept_.get(), active_.get()}) {
+    if (!s) continue;
+    for (auto& o : s->objects_) {
+      if (o->alive()) std::erase_if(o->components_, [](const auto& c) { return !c->alive(); });
+    }
+    std::erase_if(s->objects_, [](const auto& o) { return !o->alive(); });
+  }
+}
+
+// The order of one frame:
+//  1. clock (unscaled, scaled, game time, smoothed);
+//  2. host messages queued since the last frame;
+//  3. physics: fixed 0.02 s steps of game time, each with fixed-step hooks, one simulation step,
+//     trigger and collision hooks, then routines waiting for the physics step;
+//  4. input sampled; UI clicks and collider taps;
+//  5. the fader; first-frame hooks not yet run, then per-frame hooks, in creation order;
+//  6. routines whose waits are due; due delayed calls and destroy timers;
+//  7. late per-frame hooks;
+//  8. rendering (desktop);
+//  9. routines waiting for the end of the frame;
+// 10. deferred destruction; a requested scene load; preference commit.
+void App::frame(float unscaledDt) {
+  gCurrent = this;
+  time_.beginFrame(unscaledDt);
+  clock_.advance(unscaledDt);
+  events_.setStamp(time_.unscaledTime(), time_.frameCount());
+
+  for (const HostMessage& m : hostMessages_.take()) {
+    if (events_.active()) {
+      events_.emit("message", {{"obj", m.object}, {"method", m.method}, {"text", m.text}});
+    }
+    hostHandler_(m);
+  }
+
+  runPhysics();
+  runUi();
+
+  fader_.update(*this, unscaledDt);
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->awoken_ && c->isLive()) {
+      c->started_ = true;
+      c->start();
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isLive()) c->update();
+  }
+
+  resumeRoutines(WaitKind::NextFrame);
+  runDelayed();
+
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isLive()) c->lateUpdate();
+  }
+
+  if (renderHook_) renderHook_();
+  resumeRoutines(WaitKind::EndOfFrame);
+
+  freeDestroyed();
+  for (std::size_t i = 0; i < pendingLoads_.size(); ++i) {
+    if (pendingLoads_[i]->notBeforeFrame > time_.frameCount()) continue;
+    auto load = std::move(pendingLoads_[i]);
+    pendingLoads_.erase(pendingLoads_.begin() + static_cast<std::ptrdiff_t>(i));
+    // One load per frame; a second request waits for the next.
+    switchScene(load->index);
+    if (load->handle) load->handle->done_ = true;
+    break;
+  }
+  if (prefs_->dirty()) prefs_->commitPending();
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/host_messages.h"
+#include "engine/clock/wall_clock.h"
+#include "engine/events/events.h"
+#include "engine/fader/fader.h"
+#include "engine/input/input.h"
+#include "engine/math/math.h"
+#include "engine/random/random.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class Component;
+class Physics;
+class PreferenceStore;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+/// A background scene load; done once the scene has been swapped in.
+class AsyncLoad {
+ public:
+  bool isDone() const { return done_; }
+  float progress() const { return done_ ? 1.0f : 0.9f; }
+
+ private:
+  friend class App;
+  bool done_ = false;
+};
+
+struct AppOptions {
+  std::filesystem::path dataDir;  ///< empty: preferences stay in memory
+  std::uint64_t seed = 1;
+  vec2 screenSize{1080, 1920};
+};
+
+/// One running game: its scenes, clock, input, physics, preferences and event hub. Owns the
+/// frame loop; see frame() for the order of one frame.
+class App {
+ public:
+  explicit App(AppOptions options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  /// The app whose frame is running (or the most recently created one); log lines go there.
+  static App* current();
+
+  // Scenes.
+  /// Registers a scene builder; its index is the registration order.
+  void registerScene(std::string name, SceneBuilder builder);
+  /// Loads a scene by name at the end of this frame. Unknown names log an error.
+  void loadScene(std::string_view name);
+  void loadScene(int index);
+  /// Loads at the end of the next frame; the result reports when it is done.
+  std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+  /// Builds the named scene now (before the first frame or from tests).
+  bool loadSceneNow(std::string_view name);
+  Scene& activeScene() { return *active_; }
+  Scene& keptScene() { return *kept_; }
+  int sceneIndex(std::string_view name) const;
+  std::vector<std::string> sceneNames() const;
+
+  /// First live, active object called `name` in the loaded scenes (kept ones included).
+  GameObject* find(std::string_view name) const;
+  /// Every live object (active or not) of the loaded scenes, in creation order.
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (const Scene* s : {kept_.get(), active_.get()}) {
+      for (const auto& o : s->objects()) {
+        if (o->alive()) f(*o);
+      }
+    }
+  }
+
+  // Frame loop.
+  /// Runs one frame of `unscaledDt` seconds.
+  void frame(float unscaledDt);
+  /// Called in the render phase (the desktop frontend draws here).
+  void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+
+  // Services.
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Events& events() { return events_; }
+  Random& random() { return random_; }
+  WallClock& clock() { return clock_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  Physics& physics() { return *physics_; }
+  Fader& fader() { return fader_; }
+  HostMessageQueue& hostMessages() { return hostMessages_; }
+  /// Replaces how a host message reaches the game (the SDK narrows it to its listener).
+  void setHostMessageHandler(std::function<void(const HostMessage&)> handler) {
+    hostHandler_ = std::move(handler);
+  }
+  /// Delivers a message to `object`'s operation `method` (the default handler).
+  void deliverToObject(const HostMessage& message);
+
+  vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(vec2 size) { screenSize_ = size; }
+
+  /// Time scale with a `timescale` event when it changes.
+  void setTimeScale(float scale);
+
+  /// Opens an http(s) address through the link opener; anything else is refused with an error.
+  void openUrl(std::string_view url);
+  void setLinkOpener(std::function<void(const std::string&)> opener) { linkOpener_ = std::move(opener); }
+  /// Ends the run after this frame.
+  void quit();
+  bool quitRequested() const { return quit_; }
+
+  // Used by components and objects; not for game code.
+  void startRoutine(Component& owner, Routine routine);
+  void stopRoutines(const Component& owner);
+  void invoke(Component& owner, const struct Operation& op, float seconds);
+  void destroyAfter(GameObject& object, float seconds);
+  void registerComponent(Component& component);
+  void scheduleFree() { needsFree_ = true; }
+  bool building() const { return building_ > 0; }
+  void beginBuild() { ++building_; }
+  void endBuild();
+  void keep(GameObject& root);
+  /// Serial of the current routine pass; a routine resumes only in a later pass than the one
+  /// in which it started waiting.
+  std::uint64_t routinePass() const { return pass_; }
+
+ private:
+  struct RoutineEntry;
+  struct DelayedCall;
+  struct DestroyTimer;
+  struct PendingLoad;
+
+  void runPhysics();
+  void runUi();
+  void resumeRoutines(WaitKind kind);
+  void runDelayed();
+  void freeDestroyed();
+  void switchScene(int index);
+  void awakePending();
+
+  AppOptions options_;
+  Time time_;
+  Input input_;
+  Events events_;
+  Random random_;
+  WallClock clock_;
+  Fader fader_;
+  HostMessageQueue hostMessages_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Physics> physics_;
+  vec2 screenSize_;
+
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::vector<SceneEntry> scenes_;
+  std::unique_ptr<Scene> kept_;
+  std::unique_ptr<Scene> active_;
+  std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
+
+  std::vector<Component*> components_;
+  std::vector<Component*> awakeQueue_;
+  std::vector<RoutineEntry> routines_;
+  std::vector<DelayedCall> delayed_;
+  std::vector<DestroyTimer> destroyTimers_;
+  std::uint64_t pass_ = 0;
+  int building_ = 0;
+  bool needsFree_ = false;
+  bool quit_ = false;
+  Handle<GameObject> uiPressed_;
+
+  std::function<void()> renderHook_;
+  std::function<void(const HostMessage&)> hostHandler_;
+  std::function<void(const std::string&)> linkOpener_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+class App;
+
+/// A named sound. Clips are named after the field that holds them; the desktop synthesises
+/// each by name, headless they are `sound` events.
+struct AudioClip {
+  std::string name;
+  explicit operator bool() const { return !name.empty(); }
+};
+
+/// Plays a clip once at a world point (the desktop ignores the point: the game is 2D in sound).
+void playClipAtPoint(App& app, const AudioClip& clip, const vec3& point, float volume = 1.0f);
+
+/// A sound emitter on an object, with its own clip and volume.
+class AudioSource : public Component {
+ public:
+  AudioClip clip;
+  float volume = 1.0f;
+  void play();
+  void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+};
+
+/// A particle effect: playing for `duration` seconds of game time after play(). The frontend
+/// draws it by `effect` name; `emitting` is the continuous emitter's switch.
+class ParticleSystem : public Component {
+ public:
+  std::string effect = "stars";
+  float duration = 1.0f;
+  bool emitting = true;
+  vec4 color{1, 0.9f, 0.3f, 1};
+  void play();
+  bool isPlaying() const;
+  double startedAt() const { return startedAt_; }
+
+ private:
+  double startedAt_ = -1;
+};
+
+}  // namespace engine

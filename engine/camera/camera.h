@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+/// Perspective camera looking along its object's +z. Screen points are pixels of the app's
+/// screen, origin bottom left.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  ///< vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  vec4 background{0.08f, 0.1f, 0.16f, 1};
+  /// The camera the frontend renders and taps are cast from.
+  bool isMain = true;
+
+  Ray screenPointToRay(vec2 screen) const;
+  /// The world point under `screen` at `depth` units along the camera's forward axis.
+  vec3 screenToWorldPoint(vec2 screen, float depth) const;
+  /// Screen pixels (x, y) and depth along forward (z) of a world point.
+  vec3 worldToScreenPoint(const vec3& world) const;
+
+  /// View matrix (world to camera space, camera space +z forward) and projection for the frontend.
+  glm::mat4 view() const;
+  glm::mat4 projection(float aspect) const;
+
+ private:
+  vec2 screenSize() const;
+};
+
+}  // namespace engine

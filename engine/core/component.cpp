@@ -1,0 +1,51 @@
+#include "engine/core/component.h"
+
+#include <string>
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/events/log.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+App& Component::app() const { return owner_->app(); }
+
+bool Component::isLive() const { return alive() && owner_->activeInHierarchy(); }
+
+void Component::startRoutine(Routine routine) { app().startRoutine(*this, std::move(routine)); }
+
+void Component::stopAllRoutines() { app().stopRoutines(*this); }
+
+void Component::invoke(std::string_view name, float seconds) {
+  const Operation* op = operations().find(name);
+  if (!op) {
+    log::error("invoke: no operation '" + std::string(name) + "' on '" + owner_->name() + "'");
+    return;
+  }
+  app().invoke(*this, *op, seconds);
+}
+
+bool Component::call(std::string_view name, std::string_view text) {
+  const Operation* op = operations().find(name);
+  if (!op) {
+    log::error("call: no operation '" + std::string(name) + "' on '" + owner_->name() + "'");
+    return false;
+  }
+  op->call(*this, text);
+  return true;
+}
+
+void Component::destroy() {
+  if (!alive()) return;
+  if (enabledCalled_) {
+    enabledCalled_ = false;
+    onDisable();
+  }
+  if (awoken_) onDestroy();
+  app().stopRoutines(*this);
+  retire();
+  app().scheduleFree();
+}
+
+}  // namespace engine

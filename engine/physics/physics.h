@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+class App;
+class Rigidbody;
+
+struct Ray {
+  vec3 origin{0, 0, 0};
+  vec3 direction{0, 0, 1};  ///< unit length
+};
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  vec3 point{0, 0, 0};
+  vec3 normal{0, 0, 0};
+  float distance = 0;
+};
+
+/// How addForce / addTorque apply their vector (per fixed step).
+enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+
+/// A collision shape on a scene object. All colliders of one object form one body (a compound
+/// when there are several). Shape parameters are read when the body is (re)built, which happens
+/// at the next physics step after a collider is added, removed, enabled or disabled.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  /// Bounciness; restitutions of the two bodies multiply.
+  float restitution = 1.0f;
+  float friction = 0.5f;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  /// The rigid body on this object, or null for a static collider.
+  Rigidbody* attachedRigidbody() const;
+
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  bool enabled_ = true;
+};
+
+class BoxCollider : public Collider {
+ public:
+  vec3 center{0, 0, 0};
+  vec3 size{1, 1, 1};
+};
+
+class SphereCollider : public Collider {
+ public:
+  vec3 center{0, 0, 0};
+  float radius = 0.5f;
+};
+
+/// A dynamic (or kinematic) body driven by the physics step; its pose is written back to the
+/// object's transform after each step, and a transform moved by code teleports it.
+class Rigidbody : public Component {
+ public:
+  float mass = 1.0f;
+  float drag = 0.0f;
+  float angularDrag = 0.05f;
+  bool useGravity = true;
+  /// Balls: solve time of impact against thin static colliders so no speed tunnels.
+  bool fastMoving = false;
+
+  bool isKinematic() const { return kinematic_; }
+  void setKinematic(bool kinematic);
+  vec3 velocity() const;
+  void setVelocity(const vec3& v);
+  vec3 angularVelocity() const;
+  void setAngularVelocity(const vec3& w);
+  void addForce(const vec3& force, ForceMode mode = ForceMode::Force);
+  void addTorque(const vec3& torque, ForceMode mode = ForceMode::Force);
+
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  friend class Physics;
+  bool kinematic_ = false;
+  vec3 velocity_{0, 0, 0};
+  vec3 angularVelocity_{0, 0, 0};
+  vec3 pendingForce_{0, 0, 0};
+  vec3 pendingTorque_{0, 0, 0};
+};
+
+/// The physics world of an app: one fixed step at a time, contacts dispatched after the step
+/// to live objects only. Bullet stays behind this class.
+class Physics {
+ public:
+  explicit Physics(App& app);
+  ~Physics();
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  /// One simulation step of `dt` seconds, then trigger-enter and collision-enter hooks.
+  void step(float dt);
+  /// Nearest non-trigger collider hit within `maxDistance`, if any.
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
+
+  vec3 gravity{0, -9.81f, 0};
+
+  struct World;
+
+ private:
+  App& app_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+/// What a suspended routine waits for.
+enum class WaitKind : std::uint8_t { None, Seconds, NextFrame, EndOfFrame, PhysicsStep, Until };
+
+/// Wait this many seconds of game time (scaled by the time scale).
+struct WaitSeconds {
+  float seconds;
+};
+/// Resume in the next frame's routine pass.
+struct NextFrame {};
+/// Resume after this frame has been rendered.
+struct EndOfFrame {};
+/// Resume after the next physics step.
+struct NextPhysicsStep {};
+/// Resume in the first routine pass in which the condition holds.
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+
+/// A timed routine: a coroutine owned by the component that starts it. Move-only; destroying an
+/// unstarted Routine destroys its frame. Only the waits above may be awaited.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type {
+    WaitKind wait = WaitKind::None;
+    double wakeTime = 0;               // Seconds: game time at which to resume
+    std::uint64_t suspendedPass = 0;   // resumes only in a later pass than the one it waited in
+    std::int64_t suspendedFrame = 0;   // frame waits (next frame, seconds, until) need a later frame
+    std::function<bool()> until;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    struct Suspend {
+      bool await_ready() const noexcept { return false; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
+    Suspend await_transform(WaitSeconds w);
+    Suspend await_transform(NextFrame);
+    Suspend await_transform(EndOfFrame);
+    Suspend await_transform(NextPhysicsStep);
+    Suspend await_transform(WaitUntil w);
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { reset(); }
+
+  /// Hands the coroutine frame to the scheduler.
+  Handle release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle h) : handle_(h) {}
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+}  // namespace engine
