@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Hoops twice (optimised, then with address and undefined
+# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=$(nproc)
+export SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=offscreen
+
+echo "== release build"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== sanitizer build (address + undefined)"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOOPS_SANITIZE=ON -DHOOPS_BENCH=OFF >/dev/null
+ninja -C build/sanitize -j "$jobs"
+ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+if [ -f fuzz/CMakeLists.txt ]; then
+  echo "== fuzzing the SDK callbacks"
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOOPS_FUZZ=ON -DHOOPS_BENCH=OFF \
+    -DHOOPS_FRONTEND=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  ninja -C build/fuzz -j "$jobs" hoops_fuzz_targets
+  ctest --test-dir build/fuzz --output-on-failure -L fuzz
+fi

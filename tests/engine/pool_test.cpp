@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/pool/object_pool.h"
+#include "engine/pool/scale_tween.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using testing_support::AppFixture;
+using PoolTest = AppFixture;
+
+void buildPool(engine::Scene& s) {
+  auto& pool = s.create("pool").addComponent<engine::ObjectPool>();
+  pool.items.push_back({engine::Prefab{"Ball", [](engine::GameObject& o) { o.setTag("B"); }}, 2});
+}
+
+TEST_F(PoolTest, CopiesComeBackOnDeactivationAndThePoolGrowsWhenAllAreOut) {
+  load(buildPool);
+  auto* pool = engine::ObjectPool::instance();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_TRUE(events_.of("spawn").empty()) << "preallocated copies are silent";
+
+  auto* a = pool->spawn("Ball", {1, 0, 0}, engine::quat(1, 0, 0, 0));
+  auto* b = pool->spawn("Ball", {2, 0, 0}, engine::quat(1, 0, 0, 0));
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a->compareTag("B"));
+  EXPECT_EQ(a->transform().position().x, 1.0f);
+
+  auto* c = pool->spawn("Ball", {3, 0, 0}, engine::quat(1, 0, 0, 0));
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+
+  b->setActive(false);
+  EXPECT_EQ(pool->spawn("Ball", {4, 0, 0}, engine::quat(1, 0, 0, 0)), b) << "returned copy is reused";
+  EXPECT_EQ(events_.of("spawn").size(), 4u);
+  EXPECT_EQ(pool->spawn("Nope", {}, engine::quat(1, 0, 0, 0)), nullptr);
+}
+
+class Done : public engine::Component {
+ public:
+  int count = 0;
+  void finished() { ++count; }
+  const engine::OperationTable& operations() const override {
+    static const engine::OperationTable table{HOOPS_OP(Done, finished)};
+    return table;
+  }
+};
+
+TEST_F(PoolTest, ScaleTweenRunsOnUnscaledTimeAndCallsItsCompletion) {
+  load([](engine::Scene& s) { s.create("b").addComponent<Done>(); });
+  app().setTimeScale(0.0f);
+  auto* b = app().find("b");
+  engine::scaleTo(*b, {.scale = {1.3f, 1.3f, 1.3f}, .time = 0.1f, .onComplete = "finished"});
+  frames(3);
+  EXPECT_GT(b->transform().localScale().x, 1.0f);
+  EXPECT_LT(b->transform().localScale().x, 1.3f);
+  frames(6);
+  EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.3f);
+  EXPECT_EQ(b->getComponent<Done>()->count, 1);
+}
+
+}  // namespace
