@@ -3,6 +3,11 @@ add_library(hoops_flags INTERFACE)
 target_compile_options(hoops_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports impossible std::string copies at -O2/-O3 (its bug 105329); the warning has
+  # no true positives left for us to lose.
+  target_compile_options(hoops_flags INTERFACE -Wno-restrict)
+endif()
 if(HOOPS_WERROR)
   target_compile_options(hoops_flags INTERFACE -Werror)
 endif()
