@@ -11,6 +11,9 @@ namespace engine {
 class WallClock {
  public:
   LocalDateTime now() const;
+  /// Seconds from 1970-01-01 00:00:00 to the local date-time now, fraction included (the local
+  /// reading as it stands, no time-zone conversion).
+  double secondsSinceEpoch() const;
   void setFixed(const LocalDateTime& at);
   void useSystem();
   bool fixed() const { return fixed_.has_value(); }
