@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/clock/date_time.h"
+#include "engine/clock/wall_clock.h"
+#include "engine/prefs/preference_store.h"
+
+// The saved player record: every preference key the game keeps between runs, with its type and
+// the value a reader gets while the key is absent. Components read and write keys only through
+// these, so a key's name, type and default are written down once.
+namespace progress {
+
+/// An integer key that the game reads back, with the value read while it is absent.
+struct IntKey {
+  std::string_view name;
+  std::int32_t fallback;
+};
+
+/// An integer key that is written for the record but that nothing reads.
+struct WrittenIntKey {
+  std::string_view name;
+};
+
+/// A text key, with the value read while it is absent.
+struct TextKey {
+  std::string_view name;
+  std::string_view fallback;
+};
+
+namespace keys {
+inline constexpr IntKey Best{"Best", 0};                          ///< weekly best score
+inline constexpr std::string_view lasttime = "lasttime";          ///< see readLastTime
+inline constexpr IntKey mondaymark{"mondaymark", 0};              ///< Monday renewal done, 0 or 1
+inline constexpr WrittenIntKey Canunlocknext{"Canunlocknext"};    ///< 1 at every weekly renewal
+inline constexpr WrittenIntKey life{"life"};                      ///< lives after the last change
+inline constexpr IntKey videoadviewcount{"videoadviewcount", 0};  ///< rewarded videos, ever
+inline constexpr IntKey player{"player", 0};                      ///< selected ball skin
+inline constexpr WrittenIntKey Coin{"Coin"};                      ///< budget after the last buy
+inline constexpr TextKey channelId{"channelId", ""};              ///< the SDK's channel id
+inline constexpr IntKey Useragree{"Useragree", 0};                ///< agreement accepted, 0 or 1
+}  // namespace keys
+
+/// The stored integer, or the key's fallback while it is absent or holds a text.
+inline std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
+  return store.getInt(key.name, key.fallback);
+}
+/// Writes an integer key.
+inline void write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value) {
+  store.setInt(key.name, value);
+}
+/// Writes an integer key that nothing reads.
+inline void write(engine::PreferenceStore& store, const WrittenIntKey& key, std::int32_t value) {
+  store.setInt(key.name, value);
+}
+/// The stored text, or the key's fallback while it is absent or holds an integer.
+inline std::string read(const engine::PreferenceStore& store, const TextKey& key) {
+  return store.getString(key.name, key.fallback);
+}
+/// Writes a text key.
+inline void write(engine::PreferenceStore& store, const TextKey& key, std::string_view value) {
+  store.setString(key.name, value);
+}
+
+/// "Buy" immediately followed by the skin index in decimal (no sign, no leading zeros).
+std::string buyKey(std::uint32_t skinIndex);
+/// 1 when the skin is marked owned; 0 while its key is absent.
+std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex);
+/// Writes the owned flag of one skin.
+void writeBuy(engine::PreferenceStore& store, std::uint32_t skinIndex, std::int32_t value);
+
+/// "lasttime" as read back.
+struct LastTimeRead {
+  bool present = false;                     ///< the key exists
+  std::optional<engine::LocalDateTime> at;  ///< set only when the stored text is a date-time
+  std::string text;                         ///< the stored text, for the caller's failure log
+  /// The key exists but holds no readable date-time.
+  bool unparseable() const { return present && !at; }
+};
+
+/// Reads "lasttime"; a text that is not a date-time comes back unparseable, never as a date.
+LastTimeRead readLastTime(const engine::PreferenceStore& store);
+/// Writes the clock's current local date-time to "lasttime" and returns the instant written.
+engine::LocalDateTime writeLastTime(engine::PreferenceStore& store, const engine::WallClock& clock);
+
+/// Counts one rewarded video in "videoadviewcount" (read with 0, plus 1, written back) and
+/// returns the new count.
+std::int32_t countRewardedVideo(engine::PreferenceStore& store);
+
+}  // namespace progress

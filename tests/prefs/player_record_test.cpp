@@ -1,0 +1,117 @@
+#include "progress/player_record.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::LocalDateTime;
+using engine::PreferenceStore;
+namespace keys = progress::keys;
+
+TEST(PlayerRecord, FreshRecordReadsTheDefaults) {
+  const PreferenceStore store({});
+  EXPECT_EQ(progress::read(store, keys::Best), 0);
+  EXPECT_EQ(progress::read(store, keys::mondaymark), 0);
+  EXPECT_EQ(progress::read(store, keys::videoadviewcount), 0);
+  EXPECT_EQ(progress::read(store, keys::player), 0);
+  EXPECT_EQ(progress::read(store, keys::Useragree), 0);
+  EXPECT_EQ(progress::read(store, keys::channelId), "");
+  for (std::uint32_t skin = 0; skin < 10; ++skin) EXPECT_EQ(progress::readBuy(store, skin), 0);
+  EXPECT_FALSE(progress::readLastTime(store).present);
+}
+
+// The stored names are the record's format: a renamed constant would orphan saved data.
+TEST(PlayerRecord, KeysAreStoredUnderTheirExactNames) {
+  PreferenceStore store({});
+  progress::write(store, keys::Best, 1);
+  progress::write(store, keys::mondaymark, 2);
+  progress::write(store, keys::Canunlocknext, 3);
+  progress::write(store, keys::life, 4);
+  progress::write(store, keys::videoadviewcount, 5);
+  progress::write(store, keys::player, 6);
+  progress::write(store, keys::Coin, 7);
+  progress::write(store, keys::Useragree, 8);
+  progress::write(store, keys::channelId, "ch");
+  const struct {
+    const char* name;
+    int value;
+  } expected[] = {{"Best", 1}, {"mondaymark", 2}, {"Canunlocknext", 3}, {"life", 4},
+                  {"videoadviewcount", 5}, {"player", 6}, {"Coin", 7}, {"Useragree", 8}};
+  for (const auto& e : expected) EXPECT_EQ(store.getInt(e.name, -1), e.value) << e.name;
+  EXPECT_EQ(store.getString("channelId", ""), "ch");
+}
+
+TEST(PlayerRecord, BuyKeyIsPlainDecimal) {
+  EXPECT_EQ(progress::buyKey(0), "Buy0");
+  EXPECT_EQ(progress::buyKey(9), "Buy9");
+  EXPECT_EQ(progress::buyKey(10), "Buy10");
+  EXPECT_EQ(progress::buyKey(std::numeric_limits<std::uint32_t>::max()), "Buy4294967295");
+
+  PreferenceStore store({});
+  progress::writeBuy(store, 12, 1);
+  EXPECT_EQ(store.getInt("Buy12", 0), 1);
+  EXPECT_EQ(progress::readBuy(store, 12), 1);
+  EXPECT_EQ(progress::readBuy(store, 1), 0) << "Buy1 is a different key from Buy12";
+}
+
+TEST(PlayerRecord, LastTimeWritesTheClockAndReadsItBack) {
+  PreferenceStore store({});
+  engine::WallClock clock;
+  const LocalDateTime start{2026, 3, 2, 8, 30, 0};
+  clock.setFixed(start);
+
+  EXPECT_EQ(progress::writeLastTime(store, clock), start);
+  EXPECT_EQ(store.getString("lasttime", ""), "2026-03-02 08:30:00");
+  progress::LastTimeRead read = progress::readLastTime(store);
+  EXPECT_TRUE(read.present);
+  EXPECT_FALSE(read.unparseable());
+  EXPECT_EQ(read.at, start);
+
+  for (int i = 0; i < 90 * 60; ++i) clock.advance(1.0 / 60.0);
+  EXPECT_EQ(progress::writeLastTime(store, clock), start.plusSeconds(90));
+  EXPECT_EQ(progress::readLastTime(store).at, start.plusSeconds(90));
+}
+
+TEST(PlayerRecord, UnreadableLastTimeIsReportedNotInvented) {
+  struct Case {
+    const char* name;
+    void (*store)(PreferenceStore&);
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a locale's form", [](PreferenceStore& s) { s.setString("lasttime", "2026/3/2 8:30:00"); },
+       "2026/3/2 8:30:00"},
+      {"an impossible date", [](PreferenceStore& s) { s.setString("lasttime", "2026-02-30 08:30:00"); },
+       "2026-02-30 08:30:00"},
+      {"an integer", [](PreferenceStore& s) { s.setInt("lasttime", 20260302); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferenceStore store({});
+    c.store(store);
+    const progress::LastTimeRead read = progress::readLastTime(store);
+    EXPECT_TRUE(read.present);
+    EXPECT_TRUE(read.unparseable());
+    EXPECT_FALSE(read.at.has_value());
+    EXPECT_EQ(read.text, c.text);
+  }
+}
+
+TEST(PlayerRecord, RewardedVideoCountGoesUpByOne) {
+  PreferenceStore store({});
+  EXPECT_EQ(progress::countRewardedVideo(store), 1);
+  EXPECT_EQ(progress::countRewardedVideo(store), 2);
+  EXPECT_EQ(store.getInt("videoadviewcount", 0), 2);
+
+  store.setInt("videoadviewcount", std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(progress::countRewardedVideo(store), std::numeric_limits<std::int32_t>::max())
+      << "saturates rather than overflowing";
+
+  store.setString("videoadviewcount", "7");  // not an integer: counts from the default
+  EXPECT_EQ(progress::countRewardedVideo(store), 1);
+  EXPECT_EQ(store.getInt("videoadviewcount", 0), 1);
+}
+
+}  // namespace

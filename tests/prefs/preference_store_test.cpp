@@ -1,0 +1,347 @@
+#include "engine/prefs/preference_store.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/events/events.h"
+#include "tests/prefs/temp_dir.h"
+#include "tests/support/recording_sink.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string garbage(std::size_t size) {
+  std::mt19937 random(7);
+  std::string out(size, '\0');
+  for (char& c : out) c = static_cast<char>(random() & 0xff);
+  return out;
+}
+
+// Runs `body` in a forked child that then kills itself with SIGKILL: no destructor, no exit
+// handler and no buffered write gets a chance to run.
+void runThenKill(const std::function<void()>& body) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    body();
+    raise(SIGKILL);
+    _exit(99);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+}
+
+// One cell through a separate SQLite connection, as a second process would see the file.
+std::string storedCell(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string out = "<none>";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  prefs_test::TempDir dir_;
+  fs::path file_ = dir_ / "prefs.sqlite";
+};
+
+TEST_F(PreferenceStoreTest, FreshStoreHasNoKeysAndGivesFallbacks) {
+  for (const fs::path& file : {file_, fs::path()}) {
+    SCOPED_TRACE(file.empty() ? "in memory" : "on disk");
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.hasKey("Best"));
+    EXPECT_EQ(store.getInt("Best", 0), 0);
+    EXPECT_EQ(store.getInt("Best", -3), -3);
+    EXPECT_EQ(store.getString("channelId", "none"), "none");
+    EXPECT_FALSE(store.dirty());
+  }
+}
+
+TEST_F(PreferenceStoreTest, ReopenKeepsEveryValueExactly) {
+  const std::string withNul("a\0b", 3);
+  {
+    PreferenceStore store(file_);
+    store.setInt("min", std::numeric_limits<std::int32_t>::min());
+    store.setInt("max", std::numeric_limits<std::int32_t>::max());
+    store.setInt("zero", 0);
+    store.setString("empty", "");
+    store.setString("channelId", "渠道-华为");
+    store.setString("digits", "0012");  // stays a text, not a number
+    store.setString("x'); DROP TABLE prefs; --", "it's \"quoted\"");
+    store.setString(withNul, withNul);
+    store.setInt("changed", 1);
+    store.setInt("changed", 2);
+    store.setInt("switched", 5);
+    store.setString("switched", "now a text");
+    store.commitPending();
+  }
+  PreferenceStore store(file_);
+  EXPECT_EQ(store.getInt("min", 0), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.getInt("max", 0), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store.getInt("zero", 9), 0);
+  EXPECT_TRUE(store.hasKey("empty"));
+  EXPECT_EQ(store.getString("empty", "fallback"), "");
+  EXPECT_EQ(store.getString("channelId", ""), "渠道-华为");
+  EXPECT_EQ(store.getString("digits", ""), "0012");
+  EXPECT_EQ(store.getInt("digits", -1), -1);
+  EXPECT_EQ(store.getString("x'); DROP TABLE prefs; --", ""), "it's \"quoted\"");
+  EXPECT_EQ(store.getString(withNul, ""), withNul);
+  EXPECT_FALSE(store.hasKey("a"));
+  EXPECT_EQ(store.getInt("changed", 0), 2);
+  EXPECT_EQ(store.getString("switched", ""), "now a text");
+  EXPECT_EQ(store.getInt("switched", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, ReadingTheOtherTypeGivesTheFallback) {
+  {
+    PreferenceStore store(file_);
+    store.setString("lasttime", "2026-03-07 09:05:03");
+    store.setInt("Best", 40);
+    EXPECT_EQ(store.getInt("lasttime", 7), 7);
+    EXPECT_EQ(store.getString("Best", "fb"), "fb");
+  }
+  PreferenceStore store(file_);  // the type survives the file as well
+  EXPECT_TRUE(store.hasKey("lasttime"));
+  EXPECT_EQ(store.getInt("lasttime", 7), 7);
+  EXPECT_EQ(store.getString("Best", "fb"), "fb");
+  EXPECT_EQ(store.getInt("Best", 0), 40);
+}
+
+TEST_F(PreferenceStoreTest, InMemoryStoreWorksWithoutAnyFile) {
+  PreferenceStore store({});
+  store.setInt("Best", 3);
+  EXPECT_TRUE(store.dirty());
+  store.commitPending();
+  EXPECT_FALSE(store.dirty());
+  store.flush();
+  EXPECT_EQ(store.getInt("Best", 0), 3);
+  EXPECT_FALSE(PreferenceStore({}).hasKey("Best")) << "in-memory stores share nothing";
+}
+
+TEST_F(PreferenceStoreTest, FlushedAndCommittedWritesSurviveSigkill) {
+  runThenKill([&] {
+    PreferenceStore store(file_);
+    store.setInt("Best", 12);
+    store.commitPending();  // a frame's commit, without flush
+    store.setInt("Useragree", 1);
+    store.setString("channelId", "abc");
+    store.flush();
+  });
+  runThenKill([&] {
+    PreferenceStore store(file_);
+    store.setInt("player", 4);
+    store.commitPending();
+  });
+  PreferenceStore store(file_);
+  EXPECT_EQ(store.getInt("Best", 0), 12);
+  EXPECT_EQ(store.getInt("Useragree", 0), 1);
+  EXPECT_EQ(store.getString("channelId", ""), "abc");
+  EXPECT_EQ(store.getInt("player", 0), 4);
+}
+
+TEST_F(PreferenceStoreTest, FlushWithNothingPendingSyncsEarlierCommitsIntoTheMainFile) {
+  PreferenceStore store(file_);
+  store.setInt("Best", 8);
+  store.commitPending();
+  store.flush();
+  // The main file alone, without its write-ahead log, must already hold the value.
+  const fs::path copy = dir_ / "copy.sqlite";
+  fs::copy_file(file_, copy);
+  EXPECT_EQ(storedCell(copy, "SELECT value FROM prefs WHERE key = 'Best'"), "8");
+}
+
+TEST_F(PreferenceStoreTest, DestructorCommitsWhatIsPending) {
+  {
+    PreferenceStore store(file_);
+    store.setInt("Coin", 70);
+    EXPECT_TRUE(store.dirty());
+  }
+  EXPECT_EQ(PreferenceStore(file_).getInt("Coin", 0), 70);
+}
+
+TEST_F(PreferenceStoreTest, FailedCommitStaysPendingLogsOnceAndRetries) {
+  PreferenceStore store(file_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  store.setInt("Best", 9);
+  testing::internal::CaptureStderr();
+  store.commitPending();
+  store.commitPending();
+  const std::string failing = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(store.dirty());
+  EXPECT_NE(failing.find("cannot write " + file_.string()), std::string::npos) << failing;
+  EXPECT_EQ(failing.find("cannot write"), failing.rfind("cannot write")) << "logged once: " << failing;
+  EXPECT_EQ(store.getInt("Best", 0), 9) << "reads still see the write";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  testing::internal::CaptureStderr();
+  store.commitPending();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("works again"), std::string::npos);
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(storedCell(file_, "SELECT value FROM prefs WHERE key = 'Best'"), "9");
+}
+
+TEST_F(PreferenceStoreTest, EmitsWritesAndFlushes) {
+  engine::Events events;
+  testing_support::RecordingSink sink;
+  events.addSink(&sink);
+  PreferenceStore store(file_, &events);
+  store.setInt("Best", 12);
+  store.setString("channelId", "渠道");
+  store.commitPending();
+  store.flush();
+
+  ASSERT_EQ(sink.entries.size(), 3u);
+  EXPECT_EQ(sink.entries[0].kind, "pref");
+  EXPECT_EQ(sink.entries[0].fields, (nlohmann::json{{"key", "Best"}, {"value", 12}}));
+  EXPECT_EQ(sink.entries[1].kind, "pref");
+  EXPECT_EQ(sink.entries[1].fields, (nlohmann::json{{"key", "channelId"}, {"value", "渠道"}}));
+  EXPECT_EQ(sink.entries[2].kind, "flush");
+  EXPECT_EQ(sink.entries[2].fields, nlohmann::json::object());
+}
+
+// Unusable files at the store's path, and what must still be found beside it afterwards.
+struct UnusableCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+  std::function<void(const fs::path& aside)> kept;
+  bool needsNonRoot = false;
+};
+
+const UnusableCase kUnusableCases[] = {
+    {"garbage bytes with a stale log",
+     [](const fs::path& file) {
+       writeBytes(file, garbage(4096));
+       writeBytes(fs::path(file) += "-wal", "old log");
+     },
+     [](const fs::path& aside) {
+       EXPECT_EQ(readBytes(aside), garbage(4096));
+       EXPECT_EQ(readBytes(fs::path(aside) += "-wal"), "old log");
+     }},
+    {"another program's database",
+     [](const fs::path& file) {
+       sqlite3* db = nullptr;
+       sqlite3_open(file.c_str(), &db);
+       sqlite3_exec(db, "CREATE TABLE scores(x); INSERT INTO scores VALUES(42);", nullptr, nullptr,
+                    nullptr);
+       sqlite3_close(db);
+     },
+     [](const fs::path& aside) { EXPECT_EQ(storedCell(aside, "SELECT x FROM scores"), "42"); }},
+    {"our file with damaged pages",
+     [](const fs::path& file) {
+       { PreferenceStore(file).setInt("Best", 77); }
+       std::string bytes = readBytes(file);
+       ASSERT_GE(bytes.size(), 8192u);
+       bytes.replace(4096, 4096, garbage(4096));  // the table's page
+       writeBytes(file, bytes);
+     },
+     [](const fs::path& aside) { EXPECT_EQ(readBytes(aside).substr(4096, 4096), garbage(4096)); }},
+    {"a directory",
+     [](const fs::path& file) {
+       fs::create_directory(file);
+       writeBytes(file / "inside.txt", "kept");
+     },
+     [](const fs::path& aside) { EXPECT_EQ(readBytes(aside / "inside.txt"), "kept"); }},
+    {"an unreadable file",
+     [](const fs::path& file) {
+       { PreferenceStore(file).setInt("Best", 77); }
+       fs::permissions(file, fs::perms::none);
+     },
+     [](const fs::path& aside) { EXPECT_TRUE(fs::exists(aside)); }, true},
+};
+
+TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  for (const UnusableCase& c : kUnusableCases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && geteuid() == 0) continue;  // root reads any file
+    prefs_test::TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    const fs::path aside = dir / "prefs.sqlite.corrupt-1";
+    c.make(file);
+
+    testing::internal::CaptureStderr();
+    {
+      PreferenceStore store(file);
+      EXPECT_FALSE(store.hasKey("Best"));
+      store.setInt("Best", 5);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[error]"), std::string::npos) << log;
+    EXPECT_NE(log.find(file.string() + " is unusable"), std::string::npos) << log;
+    EXPECT_NE(log.find("moved it to " + aside.string()), std::string::npos) << log;
+    c.kept(aside);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PreferenceStore(file).getInt("Best", 0), 5) << "the fresh file works";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+TEST_F(PreferenceStoreTest, EarlierCopiesMovedAsideAreNeverOverwritten) {
+  writeBytes(file_, "first bad file");
+  testing::internal::CaptureStderr();
+  { PreferenceStore store(file_); }
+  writeBytes(file_, "second bad file");
+  { PreferenceStore store(file_); }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readBytes(dir_ / "prefs.sqlite.corrupt-1"), "first bad file");
+  EXPECT_EQ(readBytes(dir_ / "prefs.sqlite.corrupt-2"), "second bad file");
+}
+
+TEST_F(PreferenceStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
+  writeBytes(file_, "");
+  testing::internal::CaptureStderr();
+  { PreferenceStore(file_).setInt("Best", 1); }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.sqlite.corrupt-1"));
+  EXPECT_EQ(PreferenceStore(file_).getInt("Best", 0), 1);
+}
+
+TEST_F(PreferenceStoreTest, UnopenablePathKeepsValuesInMemoryAndTouchesNothing) {
+  const fs::path file = dir_ / "missing" / "prefs.sqlite";
+  testing::internal::CaptureStderr();
+  PreferenceStore store(file);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("cannot open " + file.string()), std::string::npos) << log;
+  store.setInt("Best", 2);
+  store.commitPending();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(store.getInt("Best", 0), 2);
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+}  // namespace
