@@ -24,7 +24,8 @@ LastTimeRead readLastTime(const engine::PreferenceStore& store) {
   return out;
 }
 
-engine::LocalDateTime writeLastTime(engine::PreferenceStore& store, const engine::WallClock& clock) {
+engine::LocalDateTime writeLastTime(engine::PreferenceStore& store,
+                                    const engine::WallClock& clock) {
   const engine::LocalDateTime now = clock.now();
   store.setString(keys::lasttime, now.toString());
   return now;

@@ -18,7 +18,7 @@ std::filesystem::path benchParent() {
 }
 
 // The record's integer keys, written in turn as a level's worth of play would.
-constexpr std::array<const char*, 8> kKeys{"Best",   "mondaymark", "Canunlocknext", "life",
+constexpr std::array<const char*, 8> kKeys{"Best",   "mondaymark", "Canunlocknext",    "life",
                                            "player", "Coin",       "videoadviewcount", "Buy3"};
 
 // One write per iteration; the frame's commit runs after every `writesPerCommit` writes.

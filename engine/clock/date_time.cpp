@@ -103,8 +103,8 @@ std::string LocalDateTime::toString() const {
   // Fixed digits, not the locale's date format: the stored text must read back after the user
   // changes the locale.
   std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour,
-                minute, second);
+  std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d %02d:%02d:%02d", year, month, day,
+                hour, minute, second);
   return buffer.data();
 }
 

@@ -31,8 +31,8 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     if (!present(candidate)) aside = candidate;
   }
   if (aside.empty()) {
-    error = "every name up to " + withSuffix(file, ".corrupt-" + std::to_string(kMaxAsideCopies)).string() +
-            " is taken";
+    error = "every name up to " +
+            withSuffix(file, ".corrupt-" + std::to_string(kMaxAsideCopies)).string() + " is taken";
     return std::nullopt;
   }
   std::error_code ec;

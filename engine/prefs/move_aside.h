@@ -9,6 +9,7 @@ namespace engine {
 /// Renames `file`, and the SQLite log files beside it, to the first free "<file>.corrupt-<n>"
 /// (n from 1) so that a fresh file can take its place; nothing is ever deleted. Returns the new
 /// path, or nullopt with `error` set when the file could not be moved.
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                               std::string& error);
 
 }  // namespace engine

@@ -154,7 +154,8 @@ void PreferenceStore::flush() {
                  impl_->db->lastError() + ")");
     }
   }
-  if (impl_->events && impl_->events->active()) impl_->events->emit("flush", nlohmann::json::object());
+  if (impl_->events && impl_->events->active())
+    impl_->events->emit("flush", nlohmann::json::object());
 }
 
 void PreferenceStore::commitPending() { impl_->commit(false); }

@@ -18,17 +18,20 @@ constexpr int kBusyTimeoutMs = 50;
 
 // The value column has no declared type so that SQLite keeps integers and texts as given (a
 // declared type would convert a text such as "12" into a number).
-const std::string kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
-    "  value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer')"
-    "                     OR (kind = 'text' AND typeof(value) = 'text'))"
-    ") WITHOUT ROWID;"
-    "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-    "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-    "COMMIT;";
+std::string schemaSql() {
+  std::string sql =
+      "BEGIN;"
+      "CREATE TABLE prefs("
+      "  key TEXT PRIMARY KEY NOT NULL,"
+      "  kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+      "  value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer')"
+      "                     OR (kind = 'text' AND typeof(value) = 'text'))"
+      ") WITHOUT ROWID;";
+  sql += "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+  sql += "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
+  sql += "COMMIT;";
+  return sql;
+}
 
 PrefsDatabase::Failure classify(int rc) {
   switch (rc & 0xff) {
@@ -147,7 +150,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
     return fail(rc, sqlite3_errmsg(raw));
   }
   if (tables == 0 && applicationId == 0) {
-    rc = sqlite3_exec(raw, kCreateSchema.c_str(), nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, schemaSql().c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       std::string reason = sqlite3_errmsg(raw);
       sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -65,8 +65,8 @@ TEST(LocalDateTime, WholeDaysSinceTruncatesTowardZero) {
     std::int64_t days;
   };
   const Case cases[] = {
-      {0, 0},         {86399, 0},       {86400, 1},        {86400 * 7 - 1, 6}, {86400 * 7, 7},
-      {-1, 0},        {-86399, 0},      {-86400, -1},      {-86400 * 3 / 2, -1},
+      {0, 0},  {86399, 0},  {86400, 1},   {86400 * 7 - 1, 6},   {86400 * 7, 7},
+      {-1, 0}, {-86399, 0}, {-86400, -1}, {-86400 * 3 / 2, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offsetSeconds);
@@ -80,9 +80,9 @@ TEST(LocalDateTime, WholeDaysSinceTruncatesTowardZero) {
 TEST(LocalDateTime, TextRoundTripsToTheSecond) {
   EXPECT_EQ((LocalDateTime{2026, 3, 7, 9, 5, 3}.toString()), "2026-03-07 09:05:03");
   EXPECT_EQ((LocalDateTime{1, 1, 1, 0, 0, 0}.toString()), "0001-01-01 00:00:00");
-  for (const LocalDateTime& t : {LocalDateTime{2024, 2, 29, 23, 59, 59},
-                                 LocalDateTime{1999, 12, 31, 0, 0, 1},
-                                 LocalDateTime{9999, 12, 31, 23, 59, 59}}) {
+  for (const LocalDateTime& t :
+       {LocalDateTime{2024, 2, 29, 23, 59, 59}, LocalDateTime{1999, 12, 31, 0, 0, 1},
+        LocalDateTime{9999, 12, 31, 23, 59, 59}}) {
     const auto back = LocalDateTime::parse(t.toString());
     ASSERT_TRUE(back.has_value()) << t.toString();
     EXPECT_EQ(*back, t);
@@ -95,19 +95,19 @@ TEST(LocalDateTime, ParseRejectsAnythingButTheExactForm) {
            "2026-02-30 10:00:00",   // no such day
            "2025-02-29 10:00:00",   // not a leap year
            "2026-13-01 00:00:00",   // no such month
-           "2026-00-10 00:00:00",
+           "2026-00-10 00:00:00",   // nor month zero
            "0000-01-01 00:00:00",   // before the calendar's first year
-           "2026-01-01 25:00:00",
-           "2026-01-01 24:00:00",
-           "2026-01-01 00:60:00",
-           "2026-01-01 00:00:60",
+           "2026-01-01 25:00:00",   // no such hour
+           "2026-01-01 24:00:00",   // midnight is 00:00:00 of the next day
+           "2026-01-01 00:60:00",   // no such minute
+           "2026-01-01 00:00:60",   // nor leap second
            "2026-1-01 00:00:00",    // digits missing
            "2026-01-01T00:00:00",   // other separators
-           "2026/01/01 00:00:00",
-           "2026-01-01 00:00:00 ",  // trailing or leading text
-           " 2026-01-01 00:00:00",
+           "2026/01/01 00:00:00",   // likewise
+           "2026-01-01 00:00:00 ",  // trailing text
+           " 2026-01-01 00:00:00",  // leading text
            "+026-01-01 00:00:00",   // signs are not digits
-           "2026-01-01 0a:00:00",
+           "2026-01-01 0a:00:00",   // nor letters
            "2026/1/5 9:05:03",      // a locale's short form
        }) {
     EXPECT_FALSE(LocalDateTime::parse(text).has_value()) << '"' << text << '"';

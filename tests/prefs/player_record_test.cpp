@@ -1,8 +1,8 @@
 #include "progress/player_record.h"
 
-#include <limits>
-
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -37,8 +37,9 @@ TEST(PlayerRecord, KeysAreStoredUnderTheirExactNames) {
   const struct {
     const char* name;
     int value;
-  } expected[] = {{"Best", 1}, {"mondaymark", 2}, {"Canunlocknext", 3}, {"life", 4},
-                  {"videoadviewcount", 5}, {"player", 6}, {"Coin", 7}, {"Useragree", 8}};
+  } expected[] = {{"Best", 1}, {"mondaymark", 2},       {"Canunlocknext", 3},
+                  {"life", 4}, {"videoadviewcount", 5}, {"player", 6},
+                  {"Coin", 7}, {"Useragree", 8}};
   for (const auto& e : expected) EXPECT_EQ(store.getInt(e.name, -1), e.value) << e.name;
   EXPECT_EQ(store.getString("channelId", ""), "ch");
 }
@@ -83,7 +84,8 @@ TEST(PlayerRecord, UnreadableLastTimeIsReportedNotInvented) {
   const Case cases[] = {
       {"a locale's form", [](PreferenceStore& s) { s.setString("lasttime", "2026/3/2 8:30:00"); },
        "2026/3/2 8:30:00"},
-      {"an impossible date", [](PreferenceStore& s) { s.setString("lasttime", "2026-02-30 08:30:00"); },
+      {"an impossible date",
+       [](PreferenceStore& s) { s.setString("lasttime", "2026-02-30 08:30:00"); },
        "2026-02-30 08:30:00"},
       {"an integer", [](PreferenceStore& s) { s.setInt("lasttime", 20260302); }, ""},
   };

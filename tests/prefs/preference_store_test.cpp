@@ -1,5 +1,6 @@
 #include "engine/prefs/preference_store.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -11,8 +12,6 @@
 #include <limits>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/events/events.h"
 #include "tests/prefs/temp_dir.h"
@@ -203,7 +202,8 @@ TEST_F(PreferenceStoreTest, FailedCommitStaysPendingLogsOnceAndRetries) {
   const std::string failing = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(store.dirty());
   EXPECT_NE(failing.find("cannot write " + file_.string()), std::string::npos) << failing;
-  EXPECT_EQ(failing.find("cannot write"), failing.rfind("cannot write")) << "logged once: " << failing;
+  EXPECT_EQ(failing.find("cannot write"), failing.rfind("cannot write"))
+      << "logged once: " << failing;
   EXPECT_EQ(store.getInt("Best", 0), 9) << "reads still see the write";
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

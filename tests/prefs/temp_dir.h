@@ -15,7 +15,8 @@ class TempDir {
   explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
     std::string pattern = (parent / "hoops-prefs-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+      throw std::filesystem::filesystem_error("mkdtemp",
+                                              std::error_code(errno, std::generic_category()));
     }
     path_ = pattern;
   }

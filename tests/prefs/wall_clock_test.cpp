@@ -1,11 +1,11 @@
 #include "engine/clock/wall_clock.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
