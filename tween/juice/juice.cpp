@@ -1,0 +1,93 @@
+#include "tween/juice/juice.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/events/log.h"
+
+namespace tween {
+namespace {
+
+/// The name of the scene object an engine object belongs to, for log lines.
+std::string sceneObjectName(const engine::Object& object) {
+  if (const auto* o = dynamic_cast<const engine::GameObject*>(&object)) return o->name();
+  if (const auto* c = dynamic_cast<const engine::Component*>(&object))
+    return c->gameObject().name();
+  if (const auto* t = dynamic_cast<const engine::Transform*>(&object))
+    return t->gameObject().name();
+  return "object " + std::to_string(object.instanceId());
+}
+
+}  // namespace
+
+void Juice::awake() { Instance = this; }
+
+void Juice::update() {
+  if (mCallbacks.empty()) return;
+  // Run a snapshot: an action queued by an action (one that finishes or shortcuts a tween) lands
+  // in the emptied queue and runs in the next frame's update, so every action runs exactly once.
+  running_.swap(mCallbacks);
+  for (Action& action : running_) {
+    if (action) action();
+  }
+  running_.clear();
+}
+
+std::string Juice::RegisterObject(const engine::AnyHandle& aObject, std::string_view aOperation) {
+  return mJuiceObjects.add(aObject, aOperation);
+}
+
+bool Juice::DeregisterObject(const engine::AnyHandle& aObject, std::string_view aJuiceID,
+                             Action aCallback) {
+  if (!aObject) return false;
+  mCallbacks.push_back(std::move(aCallback));
+  return mJuiceObjects.remove(aObject, aJuiceID);
+}
+
+bool Juice::ObjectRegistered(const engine::AnyHandle& aObject, std::string_view aJuiceID) const {
+  return mJuiceObjects.contains(aObject, aJuiceID);
+}
+
+void Juice::Delay(float aTime, Action aCallback, const engine::Object* aCaller) {
+  const engine::AnyHandle caller(aCaller);
+  std::string name = caller ? sceneObjectName(*aCaller) : "None";
+  startRoutine(CoDelay(aTime, std::move(aCallback), caller, std::move(name)));
+}
+
+void Juice::NextFrame(Action aCallback, const engine::Object* aCaller) {
+  startRoutine(CoNextFrame(std::move(aCallback), engine::AnyHandle(aCaller)));
+}
+
+engine::Routine Juice::CoDelay(float aTime, Action aCallback, engine::AnyHandle aCaller,
+                               std::string aCallerName) {
+  const bool passedCaller = static_cast<bool>(aCaller);
+  co_await engine::WaitSeconds{aTime};
+  if (!passedCaller || aCaller) {
+    if (aCallback) aCallback();
+  } else if (debug) {
+    engine::log::warning("Passed a caller (" + aCallerName +
+                         "), and the caller has since been destroyed. Not invoking callback!");
+  }
+}
+
+engine::Routine Juice::CoNextFrame(Action aCallback, engine::AnyHandle aCaller) {
+  const bool passedCaller = static_cast<bool>(aCaller);
+  co_await engine::EndOfFrame{};
+  if ((!passedCaller || aCaller) && aCallback) aCallback();
+}
+
+double Juice::clock(bool aScaled) const {
+  const engine::Time& time = app().time();
+  return aScaled ? time.time() : time.unscaledTime();
+}
+
+bool Juice::targetPresent(const engine::Object* aTarget, std::string_view aOperation) {
+  if (aTarget && aTarget->alive()) return true;
+  engine::log::warning("Juice." + std::string(aOperation) +
+                       ": the target is missing or destroyed; nothing happens");
+  return false;
+}
+
+}  // namespace tween
