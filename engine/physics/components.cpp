@@ -1,0 +1,78 @@
+#include <algorithm>
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+void Collider::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!isLive()) return;  // onEnable attaches it later
+  if (enabled) {
+    app().physics().attach(*this);
+  } else {
+    app().physics().detach(*this);
+  }
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponent<Rigidbody>(); }
+
+void Collider::onEnable() {
+  if (enabled_) app().physics().attach(*this);
+}
+void Collider::onDisable() { app().physics().detach(*this); }
+void Collider::onDestroy() { app().physics().detach(*this); }
+
+void Rigidbody::setKinematic(bool kinematic) {
+  if (kinematic_ == kinematic) return;
+  kinematic_ = kinematic;
+  if (kinematic) {
+    velocity_ = angularVelocity_ = vec3(0.0f);
+    pendingForce_ = pendingTorque_ = pendingAngularImpulse_ = vec3(0.0f);
+  }
+}
+
+vec3 Rigidbody::velocity() const { return velocity_; }
+
+void Rigidbody::setVelocity(const vec3& v) {
+  velocity_ = v;
+  velocityWritten_ = true;
+}
+
+vec3 Rigidbody::angularVelocity() const { return angularVelocity_; }
+
+void Rigidbody::setAngularVelocity(const vec3& w) {
+  angularVelocity_ = w;
+  angularVelocityWritten_ = true;
+}
+
+void Rigidbody::addForce(const vec3& force, ForceMode mode) {
+  if (kinematic_) return;
+  switch (mode) {
+    case ForceMode::Force: pendingForce_ += force; break;
+    case ForceMode::Acceleration: pendingForce_ += force * mass; break;
+    case ForceMode::Impulse: setVelocity(velocity_ + force / std::max(mass, 1e-6f)); break;
+    case ForceMode::VelocityChange: setVelocity(velocity_ + force); break;
+  }
+}
+
+void Rigidbody::addTorque(const vec3& torque, ForceMode mode) {
+  if (kinematic_) return;
+  switch (mode) {
+    case ForceMode::Force: pendingTorque_ += torque; break;
+    case ForceMode::Acceleration:
+      setAngularVelocity(angularVelocity_ + torque * Time::kFixedDeltaTime);
+      break;
+    case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
+    case ForceMode::VelocityChange: setAngularVelocity(angularVelocity_ + torque); break;
+  }
+}
+
+void Rigidbody::onEnable() { app().physics().attach(*this); }
+void Rigidbody::onDisable() { app().physics().detach(*this); }
+void Rigidbody::onDestroy() { app().physics().detach(*this); }
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/simulation_impl.h"
+#include "engine/physics/sweep.h"
+
+namespace engine::physics {
+namespace {
+
+// A step is split at most this often; each split costs two extra solver calls.
+constexpr int kMaxImpactsPerStep = 3;
+// After stepping to an impact, the call that solves the bounce is kept this short, so that the
+// rest of the step is planned again with the velocity after the bounce.
+constexpr float kResolveCall = 0.0005f;
+// Bullet skips calls shorter than its epsilon; nothing shorter than this is stepped alone.
+constexpr float kMinCall = 1e-5f;
+// Impacts are aimed this deep, so the next call sees a touching (not a predictive) contact.
+constexpr float kSkin = 0.001f;
+// An impact that would sink no deeper than this within the step is left to the solver.
+constexpr float kSplitDepth = 0.01f;
+
+std::uint64_t pairKey(BodyId a, BodyId b) {
+  const auto lo = std::min(a, b);
+  const auto hi = std::max(a, b);
+  return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+btVector3 pointVelocity(const Body& b, const btVector3& p) {
+  if (!b.rigid) return {0, 0, 0};
+  return b.v0 + b.w0.cross(p - b.com0);
+}
+
+struct Sweep {
+  btVector3 start;
+  btVector3 velocity;      ///< at the start of the call
+  btVector3 acceleration;  ///< gravity and pending force
+  float damping = 0;
+  float radius = 0;
+
+  // Velocity after one call of length t (Bullet integrates velocity, damps, then moves).
+  btVector3 velocityAfter(float t) const {
+    return (velocity + acceleration * t) * std::pow(1.0f - damping, t);
+  }
+};
+
+// Fraction of the path start → start + d at which the sphere of radius `grow` around it first
+// touches the target's shape `s` (posed at `pose`).
+std::optional<float> sweepShape(const Shape& s, const btTransform& pose, const btVector3& start,
+                                const btVector3& d, float grow) {
+  const btTransform shapePose = pose * btTransform(btQuaternion::getIdentity(), toBt(s.center));
+  if (s.kind == Shape::Kind::Sphere) {
+    return sweepPointSphere(toVec(start), toVec(d), toVec(shapePose.getOrigin()),
+                            std::fabs(s.radius) + grow);
+  }
+  const btTransform inv = shapePose.inverse();
+  return sweepPointRoundedBox(toVec(inv(start)), toVec(inv.getBasis() * d),
+                              glm::abs(s.halfExtents), grow);
+}
+
+// Time into a call of length `horizon` at which the sweep first touches `s`. The path bends
+// with the call's length (gravity acts over it), so the straight-line answer is refined.
+std::optional<float> impactTime(const Sweep& sw, const Shape& s, const btTransform& pose,
+                                float grow, float horizon) {
+  std::optional<float> t;
+  float length = horizon;
+  for (int i = 0; i < 3; ++i) {
+    const auto f = sweepShape(s, pose, sw.start, sw.velocityAfter(length) * horizon, grow);
+    if (!f) break;  // a grazing refinement that misses keeps the earlier (safe) answer
+    t = *f * horizon;
+    length = std::max(*t, kMinCall);
+  }
+  return t;
+}
+
+bool overlaps(const btVector3& amin, const btVector3& amax, const btVector3& bmin,
+              const btVector3& bmax) {
+  for (int i = 0; i < 3; ++i) {
+    if (amin[i] > bmax[i] || bmin[i] > amax[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<float> Simulation::Impl::earliestImpact(float horizon) const {
+  std::optional<float> best;
+  for (const auto& fast : bodies) {
+    if (!fast->dynamic() || !fast->desc.tuning.fastMoving || fast->desc.sensor ||
+        fast->desc.shapes.empty() || !fast->rigid->isActive()) {
+      continue;
+    }
+    const btRigidBody& rb = *fast->rigid;
+    Sweep sw;
+    sw.start = rb.getWorldTransform() * fast->sweepCenter;
+    sw.velocity = rb.getLinearVelocity();
+    sw.acceleration = rb.getGravity() + fast->force * rb.getInvMass();
+    sw.damping = rb.getLinearDamping();
+    sw.radius = fast->sweepRadius;
+    const float skin = std::min(kSkin, 0.1f * sw.radius);
+    const float splitDepth = std::max(2 * skin, std::min(kSplitDepth, 0.25f * sw.radius));
+    const btVector3 end = sw.start + sw.velocityAfter(horizon) * horizon;
+    const float travel = (end - sw.start).length();
+    btVector3 lo = sw.start;
+    btVector3 hi = sw.start;
+    lo.setMin(end);
+    hi.setMax(end);
+    const btVector3 pad(sw.radius, sw.radius, sw.radius);
+    lo -= pad;
+    hi += pad;
+
+    for (const auto& target : bodies) {
+      if (!target->solidTarget() || target.get() == fast.get()) continue;
+      const btBroadphaseProxy* proxy = target->object->getBroadphaseHandle();
+      if (!proxy || !overlaps(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+      const btTransform& pose = target->object->getWorldTransform();
+      for (const Shape& s : target->desc.shapes) {
+        const auto t = impactTime(sw, s, pose, sw.radius - skin, horizon);
+        // Sinking no deeper than the split depth is left to the solver.
+        if (!t || travel * (1.0f - *t / horizon) <= splitDepth) continue;
+        if (!best || *t < *best) best = t;
+      }
+    }
+  }
+  return best;
+}
+
+void Simulation::Impl::solverCall(float h) {
+  for (auto& b : bodies) {
+    if (!b->rigid) continue;
+    b->v0 = b->rigid->getLinearVelocity();
+    b->w0 = b->rigid->getAngularVelocity();
+    b->com0 = b->rigid->getCenterOfMassPosition();
+    // Bullet clears forces after every call: a force meant for the step is given to each.
+    if (b->dynamic() && (!b->force.isZero() || !b->torque.isZero())) {
+      b->rigid->applyCentralForce(b->force);
+      b->rigid->applyTorque(b->torque);
+    }
+  }
+  world.stepSimulation(h, 0, h);
+  for (auto& b : bodies) {
+    const float cap = b->desc.tuning.maxAngularSpeed;
+    if (b->dynamic() && cap > 0) {
+      const btVector3 w = b->rigid->getAngularVelocity();
+      if (w.length2() > cap * cap) b->rigid->setAngularVelocity(w * (cap / w.length()));
+    }
+    if (b->desc.leader == 0 || !b->object) continue;
+    if (const Body* leader = find(b->desc.leader); leader && leader->object) {
+      b->object->setWorldTransform(leader->object->getWorldTransform());
+      world.updateSingleAabb(b->object.get());
+    }
+  }
+  collectTouching();
+  ++calls;
+  if (hook) hook();
+}
+
+void Simulation::Impl::collectTouching() {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const auto* a = static_cast<const Body*>(m->getBody0()->getUserPointer());
+    const auto* b = static_cast<const Body*>(m->getBody1()->getUserPointer());
+    // A trigger riding on its own body does not touch it.
+    if (!a || !b || a->desc.leader == b->id || b->desc.leader == a->id) continue;
+    // A pair touches when a point is at or below zero distance, or the solver pushed on it.
+    int deepest = -1;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      if (p.getDistance() > 0 && p.getAppliedImpulse() <= 0) continue;
+      if (deepest < 0 || p.getDistance() < m->getContactPoint(deepest).getDistance()) deepest = j;
+    }
+    if (deepest < 0) continue;
+    const std::uint64_t key = pairKey(a->id, b->id);
+    // A compound makes one manifold per touching child: a pair counts once.
+    if (!stepTouchingSet.insert(key).second) continue;
+    stepTouching.push_back(key);
+    if (std::binary_search(touching.begin(), touching.end(), key)) continue;
+
+    const btManifoldPoint& p = m->getContactPoint(deepest);
+    const btVector3 point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+    Contact c;
+    c.a = a->id;
+    c.b = b->id;
+    c.shapeA = std::max(p.m_index0, 0);
+    c.shapeB = std::max(p.m_index1, 0);
+    c.sensor = a->desc.sensor || b->desc.sensor;
+    c.point = toVec(point);
+    c.normal = toVec(p.m_normalWorldOnB);
+    c.velocityA = toVec(pointVelocity(*a, point));
+    c.velocityB = toVec(pointVelocity(*b, point));
+    enters.push_back(c);
+  }
+}
+
+void Simulation::step(float dt) {
+  Impl& s = *impl_;
+  s.enters.clear();
+  s.stepTouching.clear();
+  s.stepTouchingSet.clear();
+  s.calls = 0;
+  // Nothing happens in an empty step; in particular nothing stops touching.
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  float remaining = dt;
+  int impacts = 0;
+  while (remaining > 0) {
+    float h = remaining;
+    bool split = false;
+    if (impacts < kMaxImpactsPerStep) {
+      if (const auto t = s.earliestImpact(remaining); t && *t < remaining - 2 * kMinCall) {
+        h = std::max(*t, kMinCall);
+        split = true;
+      }
+    }
+    s.solverCall(h);
+    remaining -= h;
+    if (split) {
+      ++impacts;
+      float r = std::min(kResolveCall, remaining);
+      if (remaining - r < kMinCall) r = remaining;
+      s.solverCall(r);
+      remaining -= r;
+    }
+  }
+  for (auto& b : s.bodies) b->force = b->torque = btVector3(0, 0, 0);
+  s.touching = s.stepTouching;
+  std::sort(s.touching.begin(), s.touching.end());
+}
+
+}  // namespace engine::physics
