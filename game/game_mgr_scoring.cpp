@@ -1,0 +1,115 @@
+// Baskets, combos and shooting positions of GameMgr.
+#include <string>
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/widgets.h"
+#include "game/game_mgr.h"
+#include "game/labels.h"
+#include "progress/player_record.h"
+#include "tween/juice/juice.h"
+
+namespace game {
+
+namespace {
+constexpr engine::vec3 kOnScreen{0, 0, 0};
+constexpr engine::vec3 kOffScreen{-800, 0, 0};
+}  // namespace
+
+void GameMgr::addScore() {
+  if (islastshot) {
+    score += 10;
+    setLabel(scoreLabel, labelText("当前分数:", score));
+    setBestAndSave();
+    showScorePanel(10);
+    return;
+  }
+  if (_timeRemaining <= 0) return;  // the timer has run out and no last shot is armed
+
+  iswitching = true;
+  combo += 1;
+  if (engine::Slider* window = comboProcess.get()) window->setValue(1);
+  setLabel(comboLabel, labelText("x", combo - 1));
+  if (combo >= 2 && !iscombopanelshowed) {
+    if (engine::GameObject* panel = comboPanel.get()) {
+      panel->setActive(true);
+      if (tween::Juice* juice = tween::Juice::Instance.get()) {
+        juice->MoveTo(&panel->transform(), 1.0f, kOnScreen, true, tween::Curves::Linear(), {});
+      }
+    }
+    iscombopanelshowed = true;
+  }
+  score += combo;
+  setLabel(scoreLabel, labelText("当前分数:", score));
+  setBestAndSave();
+  showScorePanel(combo);
+  chooseNextPoint();
+}
+
+void GameMgr::setBestAndSave() {
+  if (score <= best) return;  // equal to the best changes nothing
+  best = score;
+  setLabel(bestLabel, labelText("本周最高:", best));
+  progress::write(app().prefs(), progress::keys::Best, best);
+}
+
+void GameMgr::chooseNextPoint() {
+  // The last position belongs to the bonus shot; the first five levels also leave out the two
+  // before it.
+  const int count = static_cast<int>(points.size());
+  const int n = currentlevel <= 4 ? count - 3 : count - 1;
+  pointindex = app().random().range(0, n);
+  if (pointindex == oldpointindex) {
+    pointindex += 1;
+    if (pointindex >= n) pointindex = 0;
+  }
+  oldpointindex = pointindex;
+}
+
+void GameMgr::switchPoint() {
+  engine::GameObject* rig = shooter.get();
+  engine::GameObject* centre = centerobject.get();
+  if (!rig || !centre || pointindex < 0 || pointindex >= static_cast<int>(points.size())) return;
+  engine::GameObject* point = points[static_cast<std::size_t>(pointindex)].get();
+  if (!point) return;
+  engine::Transform& t = rig->transform();
+  t.lookAt(centre->transform().position());
+  const float step = app().time().smoothDeltaTime() * lerpTime;
+  t.setPosition(engine::lerp(t.position(), point->transform().position(), step));
+}
+
+void GameMgr::showScorePanel(int scoreshot) {
+  setLabel(scoreofshotLabel, labelText("+ ", scoreshot));
+  engine::playClipAtPoint(app(), scoreshot == 10 ? bigscoreSound : effectScoreofShotSound, {0, 0, 0});
+  startRoutine(scoreLabelRoutine());
+}
+
+engine::Routine GameMgr::scoreLabelRoutine() {
+  if (canshowscorepanel) {
+    canshowscorepanel = false;
+    if (engine::Text* label = scoreofshotLabel.get()) {
+      if (tween::Juice* juice = tween::Juice::Instance.get()) {
+        juice->MoveTo(&label->transform(), 0.5f, kOnScreen, true, tween::Curves::CircEaseOut(), {});
+      }
+    }
+  }
+  co_await engine::WaitSeconds{1.5f};
+  engine::Text* label = scoreofshotLabel.get();
+  tween::Juice* juice = tween::Juice::Instance.get();
+  if (label && juice) {
+    juice->MoveTo(&label->transform(), 0.2f, kOffScreen, true, tween::Curves::Linear(),
+                  whileAlive([](GameMgr& gm) { gm.canshowscorepanel = true; }));
+  }
+}
+
+void GameMgr::slideComboOut() {
+  engine::GameObject* panel = comboPanel.get();
+  tween::Juice* juice = tween::Juice::Instance.get();
+  if (!panel || !juice) return;
+  juice->MoveTo(&panel->transform(), 1.0f, kOffScreen, true, tween::Curves::Linear(),
+                [banner = comboPanel] {
+                  if (banner) banner->setActive(false);
+                });
+}
+
+}  // namespace game

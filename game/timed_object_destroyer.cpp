@@ -1,0 +1,18 @@
+#include "game/timed_object_destroyer.h"
+
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
+
+namespace game {
+
+void TimedObjectDestroyer::onEnable() { bornTime = static_cast<float>(app().time().time()); }
+
+void TimedObjectDestroyer::update() {
+  if (app().time().time() - static_cast<double>(bornTime) <= lifeTime) return;
+  // At rest, so that the next activation of a pooled copy starts still.
+  if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->setVelocity({0, 0, 0});
+  gameObject().setActive(false);
+}
+
+}  // namespace game
