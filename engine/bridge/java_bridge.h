@@ -30,12 +30,14 @@ struct JavaObjectHandle {
 /// One argument of a Java call: a `String` that may be null, or an `int`.
 using JavaArg = std::variant<std::optional<std::string>, std::int32_t>;
 
-/// Where the host's activity is found: the engine player's class and its static field that
-/// holds the current activity (JNI names: slashes in classes, a field type signature).
+/// The engine player's Java class: its static field that holds the current activity, and its
+/// `static native void (String object, String method, String message)` through which the host
+/// answers (JNI names: slashes in classes, a field type signature).
 struct JavaPlayer {
   std::string playerClass = "com/hoops/host/HostPlayer";
   std::string activityField = "currentActivity";
   std::string activitySignature = "Lcom/hoops/host/HostActivity;";
+  std::string answerMethod = "sendMessage";
 };
 
 /// The engine's bridge to the Java side of a phone (or a stand-in for it). Calls are made on

@@ -11,25 +11,24 @@
 
 namespace testing_support {
 
-/// A headless app whose SDK talks to a RecordingBridge; the SDK's bridge singleton starts
-/// afresh in every test.
-class SdkFixture : public AppFixture {
+/// A headless app with a Java bridge of the test's choice, answering into the app's queue.
+/// The SDK's bridge singleton starts afresh with every bridge installed.
+class BridgeFixture : public AppFixture {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    installBridge(std::make_unique<RecordingBridge>());
-  }
   void TearDown() override {
+    // The bridge goes first: it must not outlive the queue it answers into.
     engine::setJavaBridge(nullptr);
     velorasdk::VeloraEngineSupportAndroid::resetForTests();
     AppFixture::TearDown();
   }
 
-  /// Replaces the bridge; null leaves none installed.
-  void installBridge(std::unique_ptr<RecordingBridge> bridge) {
-    bridge_ = bridge.get();
+  template <class Bridge>
+  Bridge& installBridge(std::unique_ptr<Bridge> bridge) {
+    Bridge& ref = *bridge;
+    ref.connect(&app().hostMessages());
     engine::setJavaBridge(std::move(bridge));
     velorasdk::VeloraEngineSupportAndroid::resetForTests();
+    return ref;
   }
 
   /// The texts of the log lines of `level` so far, in order.
@@ -39,6 +38,18 @@ class SdkFixture : public AppFixture {
       if (e["level"] == level) out.push_back(e["text"]);
     }
     return out;
+  }
+};
+
+/// BridgeFixture with a RecordingBridge whose activity is present.
+class SdkFixture : public BridgeFixture {
+ protected:
+  void SetUp() override {
+    BridgeFixture::SetUp();
+    bridge_ = &installBridge(std::make_unique<RecordingBridge>());
+  }
+  void useBridgeWithoutActivity() {
+    bridge_ = &installBridge(std::make_unique<RecordingBridge>(/*hasActivity=*/false));
   }
   /// Host calls by method name, in order.
   std::vector<std::string> hostMethods() const {

@@ -11,7 +11,6 @@
 namespace {
 
 using nlohmann::json;
-using testing_support::RecordingBridge;
 using velorasdk::Text;
 using velorasdk::VeloraSDK;
 
@@ -118,7 +117,7 @@ TEST_F(RegistrationTest, ANullListenerIsAnErrorAndSendsNothing) {
 }
 
 TEST_F(RegistrationTest, WithoutAnActivityNamesTheObjectThenFailsAndCallsNothing) {
-  installBridge(std::make_unique<RecordingBridge>(/*hasActivity=*/false));
+  useBridgeWithoutActivity();
   load([](engine::Scene& s) { s.create("Mgr").addComponent<testing_support::RecordingListener>(); });
 
   VeloraSDK::getInstance().setListener(
@@ -158,7 +157,7 @@ TEST_F(ActivityTest, IsReadOnceFromThePlayerClassStaticField) {
 }
 
 TEST_F(ActivityTest, RequestsWithoutAnActivityAreLoggedAndDropped) {
-  installBridge(std::make_unique<RecordingBridge>(/*hasActivity=*/false));
+  useBridgeWithoutActivity();
 
   VeloraSDK::getInstance().showAd("rewardAD", "pos_1");
 

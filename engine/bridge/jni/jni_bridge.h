@@ -1,0 +1,46 @@
+#pragma once
+
+#include <jni.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/bridge/java_bridge.h"
+
+namespace engine {
+
+/// The Java bridge over JNI. Takes its JavaVM from outside (a phone's JNI_OnLoad, or
+/// desktopJvm()), is built and called on the main thread, keeps global references to what it
+/// looks up, clears and logs any Java exception after each call, and converts texts through
+/// UTF-16. It registers the player class's native answer method, which may be called from any
+/// Java thread and posts to the connected queue.
+class JniBridge : public JavaBridge {
+ public:
+  JniBridge(JavaVM* vm, JavaPlayer player);
+  ~JniBridge() override;
+
+  JavaClassHandle findClass(std::string_view name) override;
+  JavaObjectHandle getStaticObjectField(JavaClassHandle cls, std::string_view name,
+                                        std::string_view signature) override;
+
+  /// The global reference behind a handle (for tests that talk to Java directly); null if none.
+  jobject reference(std::uint32_t id) const;
+
+ protected:
+  void invokeVoid(JavaObjectHandle object, std::string_view method,
+                  std::span<const JavaArg> args) override;
+
+ private:
+  static void JNICALL onAnswer(JNIEnv* env, jclass, jstring object, jstring method,
+                               jstring message);
+  JNIEnv* env() const;
+  std::uint32_t keep(JNIEnv* env, jobject local);
+  void registerAnswerMethod();
+
+  JavaVM* vm_;
+  std::vector<jobject> refs_;  ///< global references; a handle is an index plus one
+  std::map<std::string, std::uint32_t, std::less<>> classes_;
+};
+
+}  // namespace engine
