@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "tween/juice/juice.h"
-#include "tween/juice/tween_time.h"
+#include "tween/juice/tween_math.h"
 
 namespace tween {
 
@@ -30,7 +30,7 @@ engine::Routine Juice::CoLerpImageColor(std::string aID, engine::Handle<engine::
   float percentCompleted = 0;
   while (ObjectRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
-    aImage->color = engine::lerp(start, aTarget, aCurve.evaluate(percentCompleted));
+    aImage->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   if (aImage) aImage->color = aTarget;
@@ -61,7 +61,7 @@ engine::Routine Juice::CoLerpSpriteColor(std::string aID,
   float percentCompleted = 0;
   while (ObjectRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
-    aSprite->color = engine::lerp(start, aTarget, aCurve.evaluate(percentCompleted));
+    aSprite->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   if (aSprite) aSprite->color = aTarget;
@@ -103,9 +103,9 @@ engine::Routine Juice::CoLerpMaterialProptery(std::string aID,
     percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
     const float eased = aCurve.evaluate(percentCompleted);
     if (aPropertyType == MaterialPropertyType::Float) {
-      aMaterial->floats[aPropertyName] = engine::lerp(startFloat, aTargetFloat, eased);
+      aMaterial->floats[aPropertyName] = lerpTo(startFloat, aTargetFloat, eased);
     } else if (aPropertyType == MaterialPropertyType::Color) {
-      aMaterial->colors[aPropertyName] = engine::lerp(startColor, aTargetColor, eased);
+      aMaterial->colors[aPropertyName] = lerpTo(startColor, aTargetColor, eased);
     }
     co_await engine::EndOfFrame{};
   }

@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "tween/juice/juice.h"
-#include "tween/juice/tween_time.h"
+#include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
@@ -136,7 +136,7 @@ engine::Routine Juice::CoFadeVolume(std::string aID, engine::Handle<engine::Audi
   float percentCompleted = 0;
   while (ObjectRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clampedFractionSince(clock(), startTime, aTime);
-    aSource->volume = engine::lerp(start, aVolume, aCurve.evaluate(percentCompleted));
+    aSource->volume = lerpTo(start, aVolume, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   DeregisterObject(target, aID, std::move(aCallback));

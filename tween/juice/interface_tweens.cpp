@@ -4,7 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "tween/juice/juice.h"
-#include "tween/juice/tween_time.h"
+#include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
@@ -38,7 +38,7 @@ engine::Routine Juice::CoTween(std::string aID, RectHandle aRect, float aTime,
          glm::distance(aRect->anchoredPosition(), targetPos) > 0.5f && percentCompleted < 1) {
     percentCompleted = fractionSince(clock(), startTime, aTime);
     aRect->setAnchoredPosition(
-        engine::lerp(startPos, targetPos, aCurve.evaluate(percentCompleted)));
+        lerpTo(startPos, targetPos, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
   }
   DeregisterObject(target, aID, std::move(aCallback));
@@ -65,7 +65,7 @@ engine::Routine Juice::CoStretch(std::string aID, RectHandle aRect, float aTime,
     for (int axis = 0; axis < 2; ++axis) {
       // -1 or less marks an axis to leave alone.
       if (aSize[axis] > -1) {
-        setSizeWithCurrentAnchors(*aRect, axis, engine::lerp(startSize[axis], aSize[axis], eased));
+        setSizeWithCurrentAnchors(*aRect, axis, lerpTo(startSize[axis], aSize[axis], eased));
       }
     }
     co_await engine::EndOfFrame{};
@@ -119,7 +119,7 @@ engine::Routine Juice::CoSlideSlider(std::string aID, engine::Handle<engine::Sli
   while (ObjectRegistered(target, aID) && std::abs(aSlider->value() - aTargetValue) > 0.01f &&
          percentCompleted < 1) {
     percentCompleted = fractionSince(clock(), startTime, aTime);
-    aSlider->setValue(engine::lerp(start, aTargetValue, aCurve.evaluate(percentCompleted)));
+    aSlider->setValue(lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
   }
   DeregisterObject(target, aID, std::move(aCallback));
@@ -152,7 +152,7 @@ engine::Routine Juice::CoFillImage(std::string aID, engine::Handle<engine::Image
   while (ObjectRegistered(target, aID) && std::abs(aImage->fillAmount - aTargetValue) > 0.01f &&
          percentCompleted < 1) {
     percentCompleted = fractionSince(clock(), startTime, aTime);
-    aImage->fillAmount = engine::lerp(start, aTargetValue, aCurve.evaluate(percentCompleted));
+    aImage->fillAmount = lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   DeregisterObject(target, aID, std::move(aCallback));
@@ -178,7 +178,7 @@ engine::Routine Juice::CoResizeElementVertical(std::string aID,
   while (ObjectRegistered(target, aID) && std::abs(aElement->minHeight - aSize) > 0.5f &&
          percentCompleted < 1) {
     percentCompleted = fractionSince(clock(), startTime, aTime);
-    aElement->minHeight = engine::lerp(start, aSize, aCurve.evaluate(percentCompleted));
+    aElement->minHeight = lerpTo(start, aSize, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   DeregisterObject(target, aID, std::move(aCallback));

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/widgets.h"
 #include "tween/juice/juice.h"
-#include "tween/juice/tween_time.h"
+#include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
@@ -97,7 +97,7 @@ engine::Routine Juice::CoNumberCounter(std::string aID, engine::Handle<engine::T
     show(*aText, std::to_string(static_cast<std::int64_t>(current)));
     if (aScale) {
       aText->transform().setLocalScale(
-          engine::lerp(engine::vec3(0), startScale, aScale->evaluate(percentCompleted)));
+          lerpTo(engine::vec3(0), startScale, aScale->evaluate(percentCompleted)));
     }
     co_await engine::EndOfFrame{};
   }

@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/events/log.h"
 #include "tween/juice/juice.h"
-#include "tween/juice/tween_time.h"
+#include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
@@ -49,7 +49,7 @@ engine::Routine Juice::CoMoveTo(std::string aID, TransformHandle aTransform, flo
   while (ObjectRegistered(target, aID) && percentageComplete < 1) {
     percentageComplete = clampedFractionSince(clock(), timeStarted, aTime);
     writePosition(*aTransform, aLocalPos,
-                  engine::lerp(startPos, aPos, aCurve.evaluate(percentageComplete)));
+                  lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
     co_await engine::NextPhysicsStep{};
   }
   DeregisterObject(target, aID, std::move(aCallback));
@@ -83,7 +83,7 @@ engine::Routine Juice::CoApplyForce(std::string aID, TransformHandle aTransform,
       startPos += moved;
     }
     writePosition(*aTransform, aLocalPos,
-                  engine::lerp(startPos, aPos, aCurve.evaluate(percentageComplete)));
+                  lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
     lastPos = aTransform->position();
     co_await engine::NextPhysicsStep{};
   }
