@@ -1,0 +1,80 @@
+#include "frontend/audio/mixer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+// Holds SDL's device lock while the audio thread may run; nothing to lock without a device.
+class Mixer::Lock {
+ public:
+  explicit Lock(std::uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~Lock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  std::uint32_t device_;
+};
+
+Mixer::~Mixer() {
+  if (device_) SDL_CloseAudioDevice(device_);
+}
+
+bool Mixer::open(std::string& error) {
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &Mixer::callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // No change flags: SDL converts to whatever the device really takes.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    error = std::string("no audio output: ") + SDL_GetError();
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void Mixer::play(Samples clip, float volume) {
+  if (!clip || clip->empty()) return;
+  Lock lock(device_);
+  if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
+  voices_.push_back({std::move(clip), 0, std::clamp(volume, 0.0f, 2.0f)});
+}
+
+void Mixer::mix(float* out, int frames) {
+  const auto n = static_cast<std::size_t>(std::max(0, frames));
+  std::fill(out, out + n, 0.0f);
+  for (Voice& v : voices_) {
+    const std::vector<float>& s = *v.clip;
+    const std::size_t count = std::min(n, s.size() - v.position);
+    for (std::size_t i = 0; i < count; ++i) out[i] += s[v.position + i] * v.volume;
+    v.position += count;
+  }
+  std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->size(); });
+  // Soft limit: several loud clips at once bend instead of wrapping around.
+  for (std::size_t i = 0; i < n; ++i) out[i] = std::tanh(out[i] * 0.9f);
+}
+
+std::size_t Mixer::voiceCount() const {
+  Lock lock(device_);
+  return voices_.size();
+}
+
+void Mixer::callback(void* self, std::uint8_t* stream, int bytes) {
+  // SDL holds the device lock around this call; its buffer is malloc-aligned float storage.
+  static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+}
+
+}  // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+using Samples = std::shared_ptr<const std::vector<float>>;
+
+/// Mixes one-shot clips (mono floats) to the SDL audio device. Voices are added on the main
+/// thread and mixed on SDL's audio thread under SDL's device lock.
+class Mixer {
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr std::size_t kMaxVoices = 16;
+
+  Mixer() = default;
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  /// Opens the default output device (needs SDL's audio subsystem); false with `error` set
+  /// when there is none. A closed mixer still mixes when mix() is called directly.
+  bool open(std::string& error);
+  bool isOpen() const { return device_ != 0; }
+
+  /// Starts a clip at `volume` (clamped to 0..2); the oldest voice gives way beyond
+  /// kMaxVoices.
+  void play(Samples clip, float volume);
+  /// Adds the voices into `out` (mono, `frames` samples, overwritten), advancing them.
+  void mix(float* out, int frames);
+  std::size_t voiceCount() const;
+
+ private:
+  struct Voice {
+    Samples clip;
+    std::size_t position = 0;
+    float volume = 1;
+  };
+  class Lock;
+  static void callback(void* self, std::uint8_t* stream, int bytes);
+
+  std::vector<Voice> voices_;
+  std::uint32_t device_ = 0;
+};
+
+}  // namespace frontend

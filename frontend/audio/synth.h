@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace frontend {
+
+/// The sounds the desktop can make; clips map to them by name.
+enum class SoundKind { Swish, Knock, Glass, Bounce, Buzzer, Fanfare, LastShot, BigScore, Click, Switch, Buy, Tone };
+
+/// Picks the sound for a clip name by pattern ("hitnetSound" is a swish, "hitboardSound" a
+/// knock, ...); names that match nothing get a short neutral tone.
+SoundKind soundFor(std::string_view clipName);
+
+/// Mono samples in [-1, 1] at `sampleRate`, the same every call; they start and end at
+/// silence so no clip clicks.
+std::vector<float> synthesize(SoundKind kind, int sampleRate);
+
+}  // namespace frontend

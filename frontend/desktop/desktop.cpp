@@ -1,0 +1,155 @@
+#include "frontend/desktop/desktop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/app.h"
+#include "engine/events/log.h"
+#include "engine/prefs/preference_store.h"
+#include "frontend/audio/mixer.h"
+#include "frontend/audio/sound_player.h"
+#include "frontend/image/png.h"
+#include "frontend/input/input_router.h"
+#include "frontend/render/frame_renderer.h"
+#include "frontend/text/font_locator.h"
+#include "frontend/text/text_rasterizer.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+// A longer stall (a dragged window, a debugger) must not become one huge step.
+constexpr double kMaxFrame = 0.1;
+
+double seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::string& error) {
+  std::unique_ptr<Desktop> d(new Desktop());
+  d->window_ = Window::open(options.window, error);
+  if (!d->window_) return nullptr;
+
+  std::optional<FontFile> font;
+  if (!options.fontFile.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options.fontFile, ec)) {
+      error = "font file " + options.fontFile.string() + " not found";
+      return nullptr;
+    }
+    font = FontFile{options.fontFile, 0};
+  } else {
+    font = locateFont(kInterfaceFontFamily, error);
+    if (!font) return nullptr;
+  }
+  d->text_ = TextRasterizer::open(*font, error);
+  if (!d->text_) return nullptr;
+  d->renderer_ = FrameRenderer::create(*d->text_, error);
+  if (!d->renderer_) return nullptr;
+
+  if (!options.mute) {
+    std::string audioError;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      audioError = std::string("no audio driver: ") + SDL_GetError();
+    } else {
+      d->audioStarted_ = true;
+      d->mixer_ = std::make_unique<Mixer>();
+      if (!d->mixer_->open(audioError)) d->mixer_.reset();
+    }
+    if (!d->mixer_) engine::log::warning("playing without sound (" + audioError + ")");
+  }
+  d->sounds_ = std::make_unique<SoundPlayer>(d->mixer_.get());
+  d->sounds_->preloadKnownClips();
+  return d;
+}
+
+Desktop::~Desktop() {
+  sounds_.reset();
+  mixer_.reset();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  renderer_.reset();
+  text_.reset();
+  window_.reset();
+}
+
+void Desktop::attach(const DesktopRun& run) {
+  run.app->events().addSink(sounds_.get());
+  run.app->setRenderHook([this, &run] { render(run, pointer_); });
+}
+
+void Desktop::detach(const DesktopRun& run) {
+  run.app->setRenderHook(nullptr);
+  run.app->events().removeSink(sounds_.get());
+  run.app->prefs().flush();
+}
+
+void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer) {
+  const Viewport v = window_->drawableViewport();
+  FrameRenderer::Overlay overlay;
+  if (run.host) {
+    overlay.view = &hostView_;
+    overlay.screen = run.host->screen();
+  }
+  renderer_->draw(*run.app, {v.width, v.height}, pointer, overlay);
+}
+
+void Desktop::play(const DesktopRun& run) {
+  attach(run);
+  InputRouter router(*run.app, run.host, &hostView_);
+  double last = seconds();
+  for (;;) {
+    const double start = seconds();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) open = router.handle(e, window_->viewport()) && open;
+    if (!open) {
+      run.app->quit();
+      break;
+    }
+    pointer_ = router.pointer();
+    const double now = seconds();
+    const auto dt = static_cast<float>(std::clamp(now - last, 0.0, kMaxFrame));
+    last = now;
+    if (run.frame) {
+      run.frame(dt);
+    } else {
+      run.app->frame(dt);
+    }
+    window_->present(renderer_->target());
+    if (run.app->quitRequested()) break;
+    // Without vsync (or on a faster display) hold the app's target rate.
+    const int fps = run.app->time().targetFrameRate() > 0 ? run.app->time().targetFrameRate() : 60;
+    const double left = 1.0 / fps - (seconds() - start);
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+  }
+  detach(run);
+}
+
+bool Desktop::screenshot(const DesktopRun& run, double secondsToRun, const std::filesystem::path& file,
+                         std::string& error) {
+  attach(run);
+  pointer_.reset();
+  const int frames = std::max(1, static_cast<int>(std::lround(secondsToRun * 60.0)));
+  for (int i = 0; i < frames; ++i) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    if (run.frame) {
+      run.frame(kFixedFrame);
+    } else {
+      run.app->frame(kFixedFrame);
+    }
+    if (run.app->quitRequested()) break;
+  }
+  const FrameTarget& target = renderer_->target();
+  const Picture picture{target.width(), target.height(), target.readPixels()};
+  detach(run);
+  return writePng(file, picture, error);
+}
+
+}  // namespace frontend

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontend/desktop/window.h"
+#include "frontend/host/host_screen_view.h"
+
+namespace engine {
+class App;
+}
+
+namespace frontend {
+
+class FrameRenderer;
+class Mixer;
+class SoundPlayer;
+class TextRasterizer;
+
+struct DesktopOptions {
+  WindowOptions window;
+  bool mute = false;
+  std::filesystem::path fontFile;  ///< empty: WenQuanYi Micro Hei through fontconfig
+};
+
+/// What the desktop drives each frame.
+struct DesktopRun {
+  engine::App* app = nullptr;
+  /// Runs one frame of `dt` unscaled seconds (default: app->frame). The app's render hook is
+  /// the desktop's while it runs.
+  std::function<void(float dt)> frame;
+  /// The stand-in host's own screens; null: none.
+  HostScreens* host = nullptr;
+};
+
+/// The desktop game: window, renderer, text, sound and mouse input around one engine app.
+class Desktop {
+ public:
+  /// Opens everything; null with `error` set (no display, no GL 3.3, font missing). A missing
+  /// sound device is not an error: the game runs silent and says so in the log.
+  static std::unique_ptr<Desktop> create(const DesktopOptions& options, std::string& error);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  /// Plays until the app quits or the window is closed, at the display's rate (or the app's
+  /// target frame rate without vsync); flushes the preference store before returning.
+  void play(const DesktopRun& run);
+  /// Runs `seconds` of frames at exactly 1/60 s (at least one), then writes the last picture
+  /// to `file` as a PNG. False with `error` set when the file cannot be written.
+  bool screenshot(const DesktopRun& run, double seconds, const std::filesystem::path& file, std::string& error);
+
+  Window& window() { return *window_; }
+  FrameRenderer& renderer() { return *renderer_; }
+  SoundPlayer& sounds() { return *sounds_; }
+
+ private:
+  Desktop() = default;
+  void attach(const DesktopRun& run);
+  void detach(const DesktopRun& run);
+  void render(const DesktopRun& run, std::optional<engine::vec2> pointer);
+
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<TextRasterizer> text_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<SoundPlayer> sounds_;
+  HostScreenView hostView_;
+  std::optional<engine::vec2> pointer_;
+  bool audioStarted_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/math.h"
+#include "frontend/input/viewport.h"
+
+struct SDL_Window;
+
+namespace frontend {
+
+class FrameTarget;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  bool hidden = false;  ///< offscreen runs (screenshots, tests, benchmarks)
+  bool vsync = true;
+};
+
+/// The SDL window with its OpenGL 3.3 core context. SDL's video subsystem lives as long as
+/// the window.
+class Window {
+ public:
+  /// Opens the window; null with `error` set when there is no display or no GL 3.3.
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Window size in the units of mouse events.
+  engine::vec2 size() const;
+  /// Size of the GL drawable in pixels (larger than size() on high-density screens).
+  engine::vec2 drawableSize() const;
+  /// The game's 9:16 area of the window, in mouse units and in drawable pixels.
+  Viewport viewport() const;
+  Viewport drawableViewport() const;
+  /// Shows `frame` letterboxed in the window and swaps buffers.
+  void present(const FrameTarget& frame);
+  /// Whether swaps wait for the display (else the caller paces frames itself).
+  bool vsync() const { return vsync_; }
+  /// The video driver SDL picked ("x11", "wayland", "offscreen", ...).
+  std::string driver() const;
+
+  static constexpr float kAspect = 9.0f / 16.0f;
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/math.h"
+#include "frontend/input/viewport.h"
+
+union SDL_Event;
+
+namespace engine {
+class App;
+}
+
+namespace frontend {
+
+class HostScreens;
+class HostScreenView;
+
+/// Turns SDL events into the engine's input: the left mouse button is the primary pointer
+/// (press, move, release in the engine's screen space), Escape and Backspace are the back key.
+/// While a host screen is up, presses and the back key go to that screen instead. A press
+/// keeps its route until its release, so a swipe never ends half in the game.
+class InputRouter {
+ public:
+  /// `host` and `view` may be null (no stand-in host screens).
+  InputRouter(engine::App& app, HostScreens* host, HostScreenView* view) : app_(app), host_(host), view_(view) {}
+
+  /// Handles one event with the game's area of the window at `viewport` (mouse units).
+  /// Returns false when the player closed the window.
+  bool handle(const SDL_Event& event, const Viewport& viewport);
+  /// The pointer in engine screen pixels while it is over the window.
+  std::optional<engine::vec2> pointer() const { return pointer_; }
+
+ private:
+  enum class Route { None, Game, Host };
+  bool hostScreenUp() const;
+  void press(engine::vec2 screen);
+  void move(engine::vec2 screen);
+  void release(engine::vec2 screen);
+  void back();
+
+  engine::App& app_;
+  HostScreens* host_;
+  HostScreenView* view_;
+  Route route_ = Route::None;
+  std::optional<engine::vec2> pointer_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,28 @@
+#include "frontend/render/frame_renderer.h"
+
+#include "engine/app/app.h"
+#include "frontend/host/host_screen_view.h"
+
+namespace frontend {
+
+std::unique_ptr<FrameRenderer> FrameRenderer::create(TextRasterizer& text, std::string& error) {
+  std::unique_ptr<FrameRenderer> r(new FrameRenderer(text));
+  if (!r->scene_.init(error) || !r->batch_.init(error)) return nullptr;
+  return r;
+}
+
+void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<engine::vec2> pointer,
+                         const Overlay& overlay) {
+  target_.resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+  target_.bind();
+  scene_.render(app);
+  painter_.begin(pixels);
+  // The host's screens cover the game, so nothing under them lights up.
+  const bool hostUp = overlay.screen.kind != HostScreenKind::None;
+  ui_.render(app, hostUp ? std::nullopt : pointer);
+  ui_.drawFader(app.fader());
+  if (overlay.view) overlay.view->draw(painter_, overlay.screen);
+  painter_.end();
+}
+
+}  // namespace frontend

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+#include "frontend/host/host_screens.h"
+#include "frontend/render/frame_target.h"
+#include "frontend/render/scene_renderer.h"
+#include "frontend/text/text_cache.h"
+#include "frontend/ui/ui_batch.h"
+#include "frontend/ui/ui_painter.h"
+#include "frontend/ui/ui_renderer.h"
+
+namespace engine {
+class App;
+}
+
+namespace frontend {
+
+class HostScreenView;
+
+/// One picture of the game: the 3D scene, the UI canvases, the fader and the host's own
+/// screens, drawn into an offscreen frame of the viewport's size.
+class FrameRenderer {
+ public:
+  /// Builds the GL resources (needs a current context); null with `error` set on failure.
+  static std::unique_ptr<FrameRenderer> create(TextRasterizer& text, std::string& error);
+
+  struct Overlay {
+    const HostScreenView* view = nullptr;
+    HostScreenState screen;
+  };
+  /// Draws `app` into the frame at `pixels` (resized as needed). `pointer` in engine screen
+  /// pixels gives hover feedback.
+  void draw(engine::App& app, engine::vec2 pixels, std::optional<engine::vec2> pointer,
+            const Overlay& overlay);
+
+  const FrameTarget& target() const { return target_; }
+  const SceneStats& sceneStats() const { return scene_.stats(); }
+  int uiDrawCalls() const { return batch_.drawCalls(); }
+
+ private:
+  explicit FrameRenderer(TextRasterizer& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
+
+  FrameTarget target_;
+  SceneRenderer scene_;
+  UiBatch batch_;
+  TextCache text_;
+  UiPainter painter_;
+  UiRenderer ui_;
+};
+
+}  // namespace frontend

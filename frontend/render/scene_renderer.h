@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "frontend/gl/gl_object.h"
+#include "frontend/gl/shader.h"
+#include "frontend/render/gpu_mesh.h"
+#include "frontend/render/particles.h"
+#include "frontend/util/lru_cache.h"
+
+namespace engine {
+class App;
+class Camera;
+}  // namespace engine
+
+namespace frontend {
+
+/// What the last frame cost, for the overlay, tests and benchmarks.
+struct SceneStats {
+  int drawCalls = 0;
+  std::size_t triangles = 0;
+  std::size_t instances = 0;
+  std::size_t particles = 0;
+  std::size_t cachedMeshes = 0;
+};
+
+/// Draws the 3D scene an app holds, from its main camera: background, lit opaque meshes
+/// (instanced per mesh kind and size), blob shadows, glass back to front, then particles.
+/// Reads engine state only. Needs a current GL 3.3 core context for its whole life.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Compiles the programs; false with `error` filled when the driver refuses them.
+  bool init(std::string& error);
+  /// Draws into the bound framebuffer's current viewport. Without a main camera it only
+  /// clears to a dark background.
+  void render(const engine::App& app);
+  const SceneStats& stats() const { return stats_; }
+
+ private:
+  struct Instance {
+    glm::mat4 model;
+    engine::vec4 color;
+    engine::vec4 params;  ///< skin, metallic, smoothness, unused
+    engine::vec4 emission;
+  };
+  struct DrawItem {
+    GpuMesh* mesh;
+    Instance instance;
+    float depth;
+  };
+  struct Frame;
+
+  GpuMesh& mesh(const MeshKey& key);
+  void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
+  void setLights(const Frame& frame);
+  void drawBackground(const engine::Camera& camera);
+  void drawItems(std::vector<DrawItem>& items, bool transparent);
+  void drawParticles(const glm::mat4& viewProjection, const engine::Camera& camera);
+
+  gl::Program lit_;
+  gl::Program background_;
+  gl::Program particle_;
+  gl::VertexArray emptyVao_;
+  gl::Buffer instances_;
+  gl::VertexArray particleVao_;
+  gl::Buffer particleCorners_;
+  gl::Buffer particleInstances_;
+  LruCache<MeshKey, GpuMesh, MeshKeyHash> meshes_;
+  ParticleSimulator particles_;
+  std::vector<Instance> upload_;
+  SceneStats stats_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,270 @@
+#include "frontend/render/scene_shaders.h"
+
+namespace frontend::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec3 vLocalNormal;
+flat out vec4 vColor;
+flat out vec4 vParams;
+flat out vec3 vEmission;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vLocal = aPosition;
+  vLocalNormal = aNormal;
+  vColor = iColor;
+  vParams = iParams;
+  vEmission = iEmission.rgb;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec3 vLocalNormal;
+flat in vec4 vColor;
+flat in vec4 vParams;  // skin, metallic, smoothness, unused
+flat in vec3 vEmission;
+uniform int uStyle;
+uniform vec3 uSize;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform int uPointCount;
+uniform vec4 uPointPosition[4];  // xyz, range
+uniform vec3 uPointColor[4];
+uniform vec4 uSkinBase[10];      // rgb, metallic
+uniform vec4 uSkinSeam[10];      // rgb, pattern
+out vec4 fragColor;
+
+const int kPlain = 0;
+const int kBall = 1;
+const int kCourt = 2;
+const int kBoard = 3;
+const int kGlass = 5;
+const int kUnlit = 6;
+const int kBlob = 7;
+
+float line(float d, float width) {
+  float aa = fwidth(d) * 0.75 + 1e-5;
+  return 1.0 - smoothstep(width * 0.5 - aa, width * 0.5 + aa, abs(d));
+}
+
+float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+
+vec3 hue(float h) {
+  return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
+}
+
+vec3 courtColor(vec3 wood) {
+  vec2 p = vLocal.xz;
+  vec2 halfSize = uSize.xz * 0.5;
+  float plankWidth = 0.14;
+  float plank = floor((p.x + halfSize.x) / plankWidth);
+  float board = floor((p.y + halfSize.y + hash(plank) * 3.0) / 2.4);
+  vec3 c = wood * (0.86 + 0.18 * hash(plank * 7.0 + board));
+  c *= 1.0 - 0.18 * line((fract((p.x + halfSize.x) / plankWidth) - 0.5) * plankWidth, 0.004);
+
+  float baseline = halfSize.y;
+  vec2 basket = vec2(0.0, baseline - 1.575);
+  float w = 0.05;
+  // The painted key under the basket.
+  bool inKey = abs(p.x) < 2.45 && p.y > baseline - 5.8;
+  if (inKey) c = mix(c, vec3(0.72, 0.22, 0.16), 0.85);
+  float m = 0.0;
+  m = max(m, line(abs(p.x) - (halfSize.x - w * 0.5), w));
+  m = max(m, line(abs(p.y) - (halfSize.y - w * 0.5), w));
+  if (p.y > baseline - 5.8) m = max(m, line(abs(p.x) - 2.45, w));
+  if (abs(p.x) < 2.45) m = max(m, line(p.y - (baseline - 5.8), w));
+  m = max(m, line(length(p - vec2(0.0, baseline - 5.8)) - 1.8, w));
+  m = max(m, line(length(p - vec2(0.0, -halfSize.y)) - 1.8, w));
+  float arcJoin = basket.y - 1.42;
+  if (p.y > arcJoin) m = max(m, line(abs(p.x) - 6.6, w));
+  else m = max(m, line(length(p - basket) - 6.75, w));
+  if (abs(p.x) > halfSize.x - w || abs(p.y) > halfSize.y - w) m = max(m, 1.0);
+  return mix(c, vec3(0.96, 0.95, 0.9), m);
+}
+
+vec4 boardColor(vec4 glass) {
+  vec2 p = vLocal.xy;
+  vec2 halfSize = uSize.xy * 0.5;
+  float face = step(0.5, abs(vLocalNormal.z));
+  float edge = min(halfSize.x - abs(p.x), halfSize.y - abs(p.y));
+  float frame = 1.0 - smoothstep(0.045, 0.055, edge);
+  vec2 q = p - vec2(0.0, -halfSize.y + 0.15 + 0.225);
+  float square = line(max(abs(q.x) - 0.295, abs(q.y) - 0.225), 0.05);
+  float paint = max(max(frame, square), 1.0 - face);
+  return mix(glass, vec4(0.97, 0.97, 0.97, 1.0), paint);
+}
+
+vec3 ballColor(int skin, out float metallic) {
+  vec3 n = normalize(vLocal);
+  vec4 base = uSkinBase[skin];
+  vec4 seamColor = uSkinSeam[skin];
+  int pattern = int(seamColor.w + 0.5);
+  metallic = base.w;
+  vec3 c = base.rgb;
+  if (pattern == 1) {
+    c = mix(base.rgb, seamColor.rgb, step(0.5, fract(n.y * 2.5 + 0.25)));
+  } else if (pattern == 2) {
+    c = n.x > 0.0 ? base.rgb : seamColor.rgb;
+  } else if (pattern == 3) {
+    float lat = acos(clamp(n.y, -1.0, 1.0)) / 3.14159 * 9.0;
+    float lon = (atan(n.z, n.x) / 6.28318 + 0.5) * 18.0;
+    vec2 cell = fract(vec2(lon + floor(lat) * 0.5, lat)) - 0.5;
+    c = mix(base.rgb, seamColor.rgb, 1.0 - smoothstep(0.18, 0.24, length(cell)));
+  } else if (pattern == 4) {
+    c = hue(atan(n.z, n.x) / 6.28318 + 0.5) * 0.85 + 0.1;
+  }
+  // Leather pebbling: a faint speckle keeps large balls from looking like plastic.
+  c *= 0.94 + 0.06 * hash(floor(n.x * 90.0) + floor(n.y * 90.0) * 57.0 + floor(n.z * 90.0) * 113.0);
+  float w = 0.04;
+  float seams = max(max(line(n.x, w), line(n.y, w)), line(abs(n.z) - 0.72, w));
+  vec3 seamRgb = pattern == 4 ? vec3(0.08) : seamColor.rgb;
+  if (pattern == 1 || pattern == 3) seamRgb = pattern == 1 ? vec3(0.08) : seamColor.rgb * 0.8;
+  return mix(c, seamRgb, seams);
+}
+
+vec3 light(vec3 albedo, vec3 n, vec3 v, float metallic, float smoothness) {
+  vec3 color = albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  float shininess = mix(8.0, 160.0, smoothness);
+  vec3 specTint = mix(vec3(0.04), albedo, metallic);
+  vec3 l = -uSunDirection;
+  float ndl = max(dot(n, l), 0.0);
+  vec3 h = normalize(l + v);
+  color += albedo * uSunColor * ndl * (1.0 - metallic * 0.6);
+  color += uSunColor * specTint * pow(max(dot(n, h), 0.0), shininess) * (0.3 + smoothness * 2.0) * step(0.0, ndl);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPosition[i].xyz - vWorld;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
+    fall *= fall;
+    vec3 pl = toLight / max(d, 1e-4);
+    vec3 ph = normalize(pl + v);
+    color += fall * uPointColor[i] * (albedo * max(dot(n, pl), 0.0) +
+                                       specTint * pow(max(dot(n, ph), 0.0), shininess));
+  }
+  return color;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCameraPosition - vWorld);
+  vec4 albedo = vColor;
+  float metallic = vParams.y;
+  float smoothness = vParams.z;
+  if (uStyle == kUnlit) {
+    fragColor = vColor;
+    return;
+  }
+  if (uStyle == kBlob) {
+    float r = length(vLocal.xy) * 2.0;
+    fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
+    return;
+  }
+  if (uStyle == kBall) {
+    float skinMetal;
+    albedo.rgb = ballColor(int(vParams.x + 0.5), skinMetal);
+    metallic = max(metallic, skinMetal);
+  } else if (uStyle == kCourt) {
+    albedo.rgb = courtColor(albedo.rgb);
+  } else if (uStyle == kBoard) {
+    albedo = boardColor(albedo);
+  }
+  vec3 color = light(albedo.rgb, n, v, metallic, smoothness) + vEmission;
+  float alpha = albedo.a;
+  if (uStyle == kGlass || (uStyle == kBoard && alpha < 1.0)) {
+    // Glass shows more of itself at grazing angles.
+    alpha = mix(alpha, 1.0, pow(1.0 - abs(dot(n, v)), 3.0) * 0.6);
+  }
+  fragColor = vec4(color, alpha);
+}
+)";
+
+const char* const kBackgroundVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.999, 1.0);
+}
+)";
+
+const char* const kBackgroundFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+  vec3 c = mix(uBottom, uTop, smoothstep(0.0, 1.0, vUv.y));
+  float vignette = 1.0 - 0.35 * dot(vUv - 0.5, vUv - 0.5);
+  fragColor = vec4(c * vignette, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCenterSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in float iShape;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out int vShape;
+void main() {
+  vec3 world = iCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCenterSize.w;
+  vUv = aCorner;
+  vColor = iColor;
+  vShape = int(iShape + 0.5);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+flat in vec4 vColor;
+flat in int vShape;
+out vec4 fragColor;
+void main() {
+  float r = length(vUv) * 2.0;
+  float a;
+  if (vShape == 1) {
+    // Five-pointed star: radius modulated by the angle.
+    float ang = atan(vUv.y, vUv.x);
+    float star = 0.55 + 0.45 * pow(abs(cos(ang * 2.5)), 3.0);
+    a = 1.0 - smoothstep(star * 0.8, star, r);
+    a = max(a, 0.5 * (1.0 - smoothstep(0.0, 0.5, r)));
+  } else if (vShape == 2) {
+    a = 1.0 - smoothstep(0.04, 0.08, abs(r - 0.85));
+  } else if (vShape == 3) {
+    a = step(max(abs(vUv.x), abs(vUv.y)), 0.35);
+  } else {
+    a = pow(1.0 - smoothstep(0.0, 1.0, r), 1.5);
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+}  // namespace frontend::shaders

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frontend/gl/gl_object.h"
+#include "frontend/text/text_rasterizer.h"
+#include "frontend/util/lru_cache.h"
+
+namespace frontend {
+
+struct TextKey {
+  std::string text;
+  int pixelSize = 0;
+  int wrapWidth = 0;
+  bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+  std::size_t operator()(const TextKey& k) const {
+    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B1u) ^
+           (static_cast<std::size_t>(k.wrapWidth) << 20);
+  }
+};
+
+/// A text's coverage uploaded as a one-channel texture (tinted when drawn, so colour is not
+/// part of the key).
+struct TextTexture {
+  gl::Texture texture;
+  int width = 0;
+  int height = 0;
+};
+
+/// Text textures by (text, pixel size, wrap width), least recently used dropped beyond a
+/// capacity at the end of each frame. Needs a current GL context.
+class TextCache {
+ public:
+  explicit TextCache(TextRasterizer& rasterizer, std::size_t capacity = 256)
+      : rasterizer_(rasterizer), capacity_(capacity) {}
+
+  /// The texture of `text`, rendering and uploading it on first use; null for text that
+  /// draws nothing. Valid until endFrame().
+  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth);
+  /// Trims the cache to its capacity.
+  void endFrame() { cache_.trim(capacity_); }
+  std::size_t size() const { return cache_.size(); }
+  TextRasterizer& rasterizer() { return rasterizer_; }
+
+ private:
+  TextRasterizer& rasterizer_;
+  std::size_t capacity_;
+  LruCache<TextKey, TextTexture, TextKeyHash> cache_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,121 @@
+#include "frontend/text/text_rasterizer.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+namespace frontend {
+
+namespace {
+constexpr std::size_t kOpenSizes = 24;
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 512;
+}  // namespace
+
+void TextRasterizer::FontCloser::operator()(TTF_Font* f) const {
+  if (f) TTF_CloseFont(f);
+}
+
+std::unique_ptr<TextRasterizer> TextRasterizer::open(const FontFile& file, std::string& error) {
+  if (TTF_Init() != 0) {
+    error = std::string("SDL2_ttf: ") + TTF_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<TextRasterizer> r(new TextRasterizer(file));
+  if (!r->font(32)) {
+    error = "cannot open font " + file.path.string() + ": " + TTF_GetError();
+    return nullptr;  // the destructor balances TTF_Init
+  }
+  return r;
+}
+
+TextRasterizer::~TextRasterizer() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* TextRasterizer::font(int pixelSize) {
+  const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  if (auto* f = fonts_.find(size)) return f->get();
+  TTF_Font* f = TTF_OpenFontIndex(file_.path.c_str(), size, file_.faceIndex);
+  if (!f) return nullptr;
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  TTF_Font* raw = fonts_.insert(size, std::unique_ptr<TTF_Font, FontCloser>(f)).get();
+  fonts_.trim(kOpenSizes);
+  return raw;
+}
+
+int TextRasterizer::lineHeight(int pixelSize) {
+  TTF_Font* f = font(pixelSize);
+  return f ? TTF_FontLineSkip(f) : 0;
+}
+
+TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrapWidth) {
+  TextBitmap out;
+  TTF_Font* f = font(pixelSize);
+  if (!f || text.empty()) return out;
+  const std::string utf8(text);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+  if (!surface) return out;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return out;
+  out.width = argb->w;
+  out.height = argb->h;
+  out.alpha.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  SDL_LockSurface(argb);
+  for (int y = 0; y < out.height; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < out.width; ++x) {
+      out.alpha[static_cast<std::size_t>(y * out.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return out;
+}
+
+bool TextRasterizer::covers(std::string_view text) {
+  std::vector<char32_t> codes;
+  TTF_Font* f = font(32);
+  if (!f || !decodeUtf8(text, codes)) return false;
+  return std::all_of(codes.begin(), codes.end(), [f](char32_t c) {
+    return c == U'\n' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
+  });
+}
+
+bool decodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+      code = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      code = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((c & 0xC0) != 0x80) return false;
+      code = (code << 6) | (c & 0x3F);
+    }
+    if (code > 0x10FFFF) return false;
+    out.push_back(code);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+}  // namespace frontend
