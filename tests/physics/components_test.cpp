@@ -301,12 +301,14 @@ TEST_F(PhysicsComponents, HooksThatDestroyOrDeactivateDoNotReachTheDeadLater) {
     if (c.gameObject->name() == "a") c.gameObject->destroy();
   };
   ballB->react = [&](const Collision&) { ballB->gameObject().setActive(false); };
+  int aHeard = 0;  // ball a's recorder is freed with it
+  ballA->react = [&](const Collision&) { ++aHeard; };
   seconds(0.6);
   // Both balls reached the floor in the same step.
   EXPECT_EQ(floorRec->hitNames, (std::vector<std::string>{"a", "b"}));
   // The second floor recorder came after a was destroyed: it only heard of b.
   EXPECT_EQ(lateFloorRec->hitNames, std::vector<std::string>{"b"});
-  EXPECT_TRUE(ballA->collisions.empty());
+  EXPECT_EQ(aHeard, 0);
   EXPECT_EQ(ballB->collisions.size(), 1u);
   EXPECT_EQ(app().find("a"), nullptr);
   EXPECT_EQ(physics().bodyCount(), 1u);
