@@ -13,12 +13,12 @@ namespace scenes::store_tuning {
 inline constexpr int kSkinCount = engine::kBallSkinCount;
 
 /// Weekly best that unlocks each skin (skin 0 is free). The weekly best is the running score of
-/// one game, carried over from level to level, and a good player gains 20 to 60 points a level:
-/// the first skins come within a game or two of the first levels, the middle ones need a run
-/// of about five levels, and the last one a long run of eight to ten that a player who keeps
-/// at it works up to within the week (the best resets every Monday; owned skins stay). Skins 1
-/// to 3 are also given for 10, 20 and 30 watched videos.
-inline constexpr std::array<int, kSkinCount> kPrices{0, 30, 60, 100, 150, 200, 260, 330, 410, 500};
+/// one game, carried from level to level; passing level k takes the first k level targets of
+/// game_tuning.h plus, with luck, a bonus shot of 10 per level. Skin k costs about that, so each
+/// skin is the reward for getting one level further in a game: the first within a game or two,
+/// the last (nine levels, around 480) for a good player after a week of practice. The best
+/// resets every Monday; owned skins stay. Skins 1 to 3 are also given for 10, 20 and 30 videos.
+inline constexpr std::array<int, kSkinCount> kPrices{0, 20, 50, 90, 130, 180, 240, 310, 390, 480};
 static_assert(std::is_sorted(kPrices.begin(), kPrices.end()) && kPrices[0] == 0,
               "prices rise from a free first skin");
 
