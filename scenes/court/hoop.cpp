@@ -1,0 +1,122 @@
+#include "scenes/court/hoop.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/destory_on_start.h"
+#include "game/goal_area.h"
+#include "game/goal_hoop.h"
+#include "scenes/court/looks.h"
+#include "scenes/game_tuning.h"
+
+namespace scenes::court {
+
+namespace tuning = scenes::game_tuning;
+using engine::MeshKind;
+using engine::vec3;
+using engine::vec4;
+
+namespace {
+
+constexpr vec4 kRimColor{1, 0.38f, 0.06f, 1};
+constexpr vec4 kSteel{0.32f, 0.34f, 0.38f, 1};
+// Depth of the trigger: thick enough to catch a ball at any speed it can fly, low enough under
+// the ring that a ball rolling off the rim's top never reaches it.
+constexpr vec3 kTriggerSize{0.3f, 0.1f, 0.3f};
+constexpr float kTriggerDrop = 0.22f;
+
+/// The hoop's object lives in the rim model's own space, scaled so that its ring is a real rim
+/// centred on the court's ring position.
+void buildHoop(engine::Scene& scene) {
+  const float s = tuning::kRingRadius / game::GoalHoop::kRingRadius;
+  engine::GameObject& hoop = scene.create("hoop");
+  hoop.transform().setLocalScale({s, s, s});
+  hoop.transform().setLocalPosition(tuning::kRingCentre - game::GoalHoop::kRingCentre * s);
+  hoop.addComponent<game::GoalHoop>();
+
+  engine::GameObject& rim = meshChild(hoop, "rim", game::GoalHoop::kRingCentre, MeshKind::Torus,
+                                      {game::GoalHoop::kRingRadius, game::GoalHoop::kSphereRadius, 0}, kRimColor);
+  rim.getComponent<engine::MeshRenderer>()->material->metallic = 0.6f;
+  const float top = 2 * game::GoalHoop::kRingRadius;
+  meshChild(hoop, "net", game::GoalHoop::kRingCentre, MeshKind::Net,
+            {top, tuning::kNetLength / s, top * 0.55f}, {1, 1, 1, 0.95f});
+}
+
+void buildBoard(engine::Scene& scene) {
+  const vec3 size = tuning::kBoardSize;
+  engine::GameObject& board = scene.create("board");
+  board.transform().setLocalPosition({0, tuning::kBoardBottom + size.y * 0.5f, tuning::kBoardFaceZ + size.z * 0.5f});
+  auto& glass = addMesh(board, MeshKind::Backboard, size, {0.82f, 0.92f, 1, 0.35f});
+  glass.material->transparent = true;
+  glass.material->smoothness = 0.9f;
+  auto& collider = board.addComponent<engine::BoxCollider>();
+  collider.size = size;
+  collider.restitution = 0.8f;  // glass gives a little less than the rim
+
+  // The bracket that holds the ring to the board.
+  const float gap = tuning::kBoardFaceZ - tuning::kRingRadius;
+  engine::GameObject& bracket = scene.create("rimBracket");
+  bracket.transform().setLocalPosition({0, tuning::kRingCentre.y - 0.02f, tuning::kRingRadius + gap * 0.5f});
+  addMesh(bracket, MeshKind::Box, {0.14f, 0.04f, gap}, kRimColor);
+}
+
+void buildPole(engine::Scene& scene) {
+  constexpr float kPoleZ = 1.25f;
+  constexpr float kPoleHeight = 3.7f;
+  engine::GameObject& pole = scene.create("pole");
+  pole.transform().setLocalPosition({0, kPoleHeight * 0.5f, kPoleZ});
+  addMesh(pole, MeshKind::Cylinder, {0.2f, kPoleHeight, 0.2f}, kSteel);
+  pole.addComponent<engine::BoxCollider>().size = {0.2f, kPoleHeight, 0.2f};
+
+  const float backOfBoard = tuning::kBoardFaceZ + tuning::kBoardSize.z;
+  engine::GameObject& arm = scene.create("poleArm");
+  arm.transform().setLocalPosition({0, 3.35f, (backOfBoard + kPoleZ) * 0.5f});
+  addMesh(arm, MeshKind::Box, {0.14f, 0.14f, kPoleZ - backOfBoard}, kSteel);
+
+  engine::GameObject& base = scene.create("poleBase");
+  base.transform().setLocalPosition({0, 0.2f, kPoleZ + 0.3f});
+  addMesh(base, MeshKind::Box, {1.0f, 0.4f, 1.2f}, {0.12f, 0.2f, 0.5f, 1});
+  base.addComponent<engine::BoxCollider>().size = {1.0f, 0.4f, 1.2f};
+}
+
+/// The effect of a last-shot basket: a copy plays at the ring and clears itself away.
+engine::Prefab bigHitEffect() {
+  return {"bighiteffect", [](engine::GameObject& root) {
+            root.transform().setLocalPosition(tuning::kRingCentre);
+            auto& burst = root.addComponent<engine::ParticleSystem>();
+            burst.effect = std::string(engine::effects::kBigHit);
+            burst.duration = 1.5f;
+            burst.color = {1, 0.75f, 0.2f, 1};
+            burst.play();
+            root.addComponent<game::DestoryOnStart>();
+          }};
+}
+
+}  // namespace
+
+engine::GameObject& buildBasket(engine::Scene& scene) {
+  buildHoop(scene);
+  buildBoard(scene);
+  buildPole(scene);
+
+  engine::GameObject& trigger = scene.create("goalArea");
+  trigger.transform().setLocalPosition(tuning::kRingCentre - vec3(0, kTriggerDrop, 0));
+  auto& box = trigger.addComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  box.size = kTriggerSize;
+
+  engine::GameObject& stars = scene.create("psStar", &trigger);
+  stars.transform().setLocalPosition({0, kTriggerDrop, 0});
+  auto& burst = stars.addComponent<engine::ParticleSystem>();
+  burst.effect = std::string(engine::effects::kStars);
+
+  auto& area = trigger.addComponent<game::GoalArea>();
+  area.psStar = &burst;
+  area.hitnetSound = {"hitnetSound"};
+  area.bighiteffect = bigHitEffect();
+  return trigger;
+}
+
+}  // namespace scenes::court

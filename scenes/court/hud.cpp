@@ -1,0 +1,128 @@
+#include "scenes/court/hud.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "game/game_mgr.h"
+
+namespace scenes::court {
+
+using engine::vec2;
+using engine::vec4;
+
+namespace {
+
+constexpr vec4 kWhite{1, 1, 1, 1};
+constexpr vec4 kGold{1, 0.82f, 0.2f, 1};
+constexpr vec2 kTopLeft{0, 1};
+constexpr vec2 kTopRight{1, 1};
+constexpr vec2 kTop{0.5f, 1};
+constexpr vec2 kMiddle{0.5f, 0.5f};
+// Banners slide 800 units; the ones that come in from the left rest 800 to the left of their
+// places, which keeps them off-screen while they are at most 500 wide.
+constexpr float kSlide = 800;
+constexpr float kRise = 1364;
+
+/// A UI element anchored (and pivoted) at `anchor` of its parent, `at` from there.
+engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent, vec2 anchor,
+                        vec2 at, vec2 size) {
+  engine::GameObject& o = scene.createUi(std::move(name), &parent);
+  engine::RectTransform& r = *o.rectTransform();
+  r.anchorMin = r.anchorMax = r.pivot = anchor;
+  r.sizeDelta = size;
+  r.setAnchoredPosition(at);
+  return o;
+}
+
+engine::Text& label(engine::Scene& scene, std::string name, engine::GameObject& parent, vec2 anchor,
+                    vec2 at, vec2 size, std::string text, int fontSize, vec4 color,
+                    engine::TextAlign align = engine::TextAlign::Center) {
+  engine::GameObject& o = box(scene, std::move(name), parent, anchor, at, size);
+  auto& t = o.addComponent<engine::Text>();
+  t.fontSize = fontSize;
+  t.color = color;
+  t.align = align;
+  t.setText(std::move(text));
+  return t;
+}
+
+engine::Image& panelImage(engine::GameObject& o, vec4 color) {
+  auto& image = o.addComponent<engine::Image>();
+  image.color = color;
+  image.sprite = std::string(engine::sprites::kRounded);
+  return image;
+}
+
+/// A banner with a title, resting `offset` away from its visible place and hidden.
+engine::GameObject& banner(engine::Scene& scene, std::string name, engine::GameObject& canvas, vec2 place,
+                           vec2 offset, vec2 size, vec4 color, std::string title, std::string subtitle) {
+  engine::GameObject& b = box(scene, std::move(name), canvas, kMiddle, place + offset, size);
+  panelImage(b, color);
+  const float titleY = subtitle.empty() ? 0 : 30;
+  label(scene, "title", b, kMiddle, {0, titleY}, {size.x, 110}, std::move(title), 84, kWhite);
+  if (!subtitle.empty()) label(scene, "subtitle", b, kMiddle, {0, -55}, {size.x, 60}, std::move(subtitle), 40, kGold);
+  b.setActive(false);
+  return b;
+}
+
+}  // namespace
+
+void buildHud(engine::Scene& scene, engine::GameObject& gameManager, game::GameMgr& gm) {
+  engine::GameObject& canvas = scene.createUi("Canvas", nullptr);
+  canvas.addComponent<engine::Canvas>();
+
+  engine::GameObject& bar = box(scene, "topBar", canvas, kTop, {0, 0}, {1080, 250});
+  panelImage(bar, {0.05f, 0.07f, 0.12f, 0.55f}).raycastTarget = false;
+
+  gm.levelLabel = &label(scene, "levelLabel", canvas, kTopLeft, {40, -40}, {420, 70}, "关卡:1", 52,
+                         kWhite, engine::TextAlign::Left);
+  gm.targetLabel = &label(scene, "targetLabel", canvas, kTopLeft, {40, -125}, {420, 60}, "本关目标:0",
+                          40, kGold, engine::TextAlign::Left);
+  gm.timeLabel = &label(scene, "timeLabel", canvas, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
+  gm.scoreLabel = &label(scene, "scoreLabel", canvas, kTopRight, {-40, -40}, {420, 70}, "当前分数:0",
+                         52, kWhite, engine::TextAlign::Right);
+  gm.bestLabel = &label(scene, "bestLabel", canvas, kTopRight, {-40, -125}, {420, 60}, "本周最高:0", 40,
+                        kGold, engine::TextAlign::Right);
+
+  // The shot-points label slides in to its holder's centre and rests 800 to the left.
+  engine::GameObject& shotHolder = box(scene, "scoreofshotHolder", canvas, kMiddle, {60, 330}, {10, 10});
+  gm.scoreofshotLabel = &label(scene, "scoreofshotLabel", shotHolder, kMiddle, {-kSlide, 0}, {400, 140},
+                               "", 120, kGold);
+
+  engine::GameObject& comboHolder = box(scene, "comboHolder", canvas, kMiddle, {-250, 560}, {10, 10});
+  engine::GameObject& combo = box(scene, "comboPanel", comboHolder, kMiddle, {-kSlide, 0}, {400, 190});
+  panelImage(combo, {0.85f, 0.25f, 0.1f, 0.9f});
+  label(scene, "comboTitle", combo, kMiddle, {-90, 25}, {180, 80}, "连击", 56, kWhite);
+  gm.comboLabel = &label(scene, "comboLabel", combo, kMiddle, {90, 25}, {200, 100}, "x0", 80, kGold);
+  engine::GameObject& window = box(scene, "comboProcess", combo, kMiddle, {0, -55}, {340, 26});
+  auto& slider = window.addComponent<engine::Slider>();
+  slider.minValue = 0;
+  slider.maxValue = 1;
+  slider.setValue(0);
+  gm.comboProcess = &slider;
+  combo.setActive(false);
+  gm.comboPanel = &combo;
+
+  gm.bounsshotPanel = &banner(scene, "bounsshotPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
+                              {0.9f, 0.45f, 0.05f, 0.95f}, "奖励投篮", "命中得10分");
+  gm.levelupPanel = &banner(scene, "levelupPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
+                            {0.15f, 0.6f, 0.25f, 0.95f}, "过关!", "下一关");
+  gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
+                             {0.6f, 0.1f, 0.12f, 0.95f}, "游戏结束", "");
+
+  engine::GameObject& menu = box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {700, 640});
+  panelImage(menu, {0.08f, 0.1f, 0.18f, 0.95f});
+  label(scene, "menuTitle", menu, kMiddle, {0, 200}, {640, 100}, "再接再厉", 64, kWhite);
+  engine::GameObject& toStore = box(scene, "toitemstore", menu, kMiddle, {0, -60}, {460, 150});
+  panelImage(toStore, {0.95f, 0.55f, 0.1f, 1});
+  label(scene, "caption", toStore, kMiddle, {0, 0}, {460, 150}, "返回商店", 56, kWhite);
+  toStore.addComponent<engine::Button>().bind(gameManager, "toitemstore");
+  menu.setActive(false);
+  gm.gameovermenuPanel = &menu;
+}
+
+}  // namespace scenes::court

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/math.h"
+
+// Tuning of the "game" scene in one place: level tables, the swipe law, the court's measures
+// and the shooting positions. Lengths in metres, the ring of the hoop at the world origin's
+// vertical.
+namespace scenes::game_tuning {
+
+// Levels: points to gain and whole seconds for each. A player who makes most shots builds
+// combos (the k-th basket in a row scores k), so the later targets ask for long series.
+inline constexpr std::array<int, 10> kTargetScore{15, 20, 25, 30, 40, 50, 60, 70, 85, 100};
+inline constexpr std::array<int, 10> kTargetTime{45, 45, 45, 45, 45, 50, 50, 50, 55, 60};
+
+/// The swipe law of the shooter: what a player learns by playing.
+struct ShotTuning {
+  float targetZ = 12;
+  float shotPowerMin = 3;
+  float shotPowerMax = 12;
+  float offsetY = 100;
+  float shotTimeMin = 0.2f;
+  float shotTimeMax = 0.55f;
+  float torque = 30;
+};
+inline constexpr ShotTuning kShot{};
+
+// The hoop: a regulation rim 3.05 m high and 0.23 m in radius, centred on the world's y axis;
+// the board's face 0.38 m behind the ring's centre (+z), the court's baseline 1.575 m behind.
+inline constexpr engine::vec3 kRingCentre{0, 3.05f, 0};
+inline constexpr float kRingRadius = 0.23f;
+inline constexpr float kBoardFaceZ = 0.38f;
+inline constexpr engine::vec3 kBoardSize{1.83f, 1.07f, 0.05f};
+inline constexpr float kBoardBottom = 2.90f;
+inline constexpr float kBaselineZ = 1.575f;
+inline constexpr float kNetLength = 0.42f;
+
+// Balls.
+inline constexpr float kBallDiameter = 0.24f;
+inline constexpr float kBallMass = 0.6f;
+inline constexpr float kBallRestitution = 0.8f;
+inline constexpr int kBallsInPool = 6;
+inline constexpr int kFireBallsInPool = 2;
+
+/// A shooting position: its bearing from the hoop (degrees, 0 straight out in front, positive
+/// to the shooter's right) and its distance from the ring's centre along the floor.
+struct ShootingPosition {
+  float bearing;
+  float distance;
+};
+/// The first five levels draw from the first five; later levels add the two far ones; the last
+/// is the bonus shot's, straight out at three-point range.
+inline constexpr std::array<ShootingPosition, 8> kPoints{{
+    {0, 4.2f},
+    {-35, 4.0f},
+    {35, 4.0f},
+    {-65, 3.6f},
+    {65, 3.6f},
+    {-22, 6.0f},
+    {22, 6.0f},
+    {0, 6.6f},
+}};
+
+// The shooter rig: eyes above the floor, the camera tilted up, the ball in hand below and in
+// front of the eyes (camera space).
+inline constexpr float kEyeHeight = 1.75f;
+inline constexpr float kCameraPitch = -8;  ///< degrees about x; negative looks up
+inline constexpr engine::vec3 kBallInHand{0, -0.26f, 0.75f};
+inline constexpr float kFieldOfView = 60;
+
+// The follow camera of the last shot, and the offset of the rig it moves.
+inline constexpr float kFollowDistance = 3.5f;
+inline constexpr float kFollowHeight = -1.4f;
+
+}  // namespace scenes::game_tuning
