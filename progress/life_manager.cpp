@@ -127,12 +127,6 @@ void PanelSlide::begin(Move move) {
 }
 
 void PanelSlide::finish() {
-  // The scheduler stops a slide up to half a unit short; the panel rests exactly.
-  if (engine::GameObject* panel = panel_.get()) {
-    if (engine::RectTransform* rect = panel->rectTransform()) {
-      rect->setAnchoredPosition(current_.in ? rest_ + kShownOffset : rest_);
-    }
-  }
   moving_ = false;
   std::function<void()> then = std::move(current_.then);
   current_ = {};

@@ -42,8 +42,8 @@ WeeklyDecision decideWeekly(const engine::LocalDateTime& now, const engine::Loca
 
 /// Slides one offer panel between its rest position and its shown position, `kShownOffset` to
 /// the right, with the scene's tween scheduler. A slide asked for while another runs waits for it,
-/// so no request is refused and every slide-out's follow-up runs exactly once; each slide ends
-/// exactly on its end position.
+/// so no request is refused and every slide-out's follow-up runs exactly once; each slide aims
+/// at its end position rather than a fixed distance, so a sequence always ends at rest or shown.
 class PanelSlide {
  public:
   static constexpr engine::vec2 kShownOffset{800, 0};

@@ -1,0 +1,59 @@
+#include "shell/screen_parts.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "progress/button_click_effect.h"
+
+namespace shell::parts {
+namespace {
+
+engine::GameObject& element(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                            engine::vec2 size, engine::vec2 position) {
+  engine::GameObject& object = scene.createUi(std::move(name), &parent);
+  engine::RectTransform* rect = object.rectTransform();
+  rect->sizeDelta = size;
+  rect->setAnchoredPosition(position);
+  return object;
+}
+
+}  // namespace
+
+engine::GameObject& canvas(engine::Scene& scene, std::string name) {
+  engine::GameObject& root = scene.createUi(std::move(name), nullptr);
+  root.addComponent<engine::Canvas>();
+  return root;
+}
+
+engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                          engine::vec2 size, engine::vec2 position, engine::vec4 color) {
+  engine::GameObject& object = element(scene, parent, std::move(name), size, position);
+  object.addComponent<engine::Image>().color = color;
+  return object;
+}
+
+engine::Text& label(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                    std::string text, engine::vec2 size, engine::vec2 position, int fontSize,
+                    engine::vec4 color) {
+  engine::GameObject& object = element(scene, parent, std::move(name), size, position);
+  auto& out = object.addComponent<engine::Text>();
+  out.fontSize = fontSize;
+  out.color = color;
+  out.setText(std::move(text));
+  return out;
+}
+
+engine::GameObject& button(engine::Scene& scene, engine::GameObject& parent,
+                           const std::string& operation, std::string caption, engine::vec2 size,
+                           engine::vec2 position, engine::GameObject& target, engine::vec4 color) {
+  engine::GameObject& object = panel(scene, parent, operation, size, position, color);
+  object.addComponent<engine::Button>().bind(target, operation);
+  object.addComponent<progress::ButtonClickEffect>();
+  label(scene, object, operation + "Label", std::move(caption), size, {0, 0}, 44);
+  return object;
+}
+
+}  // namespace shell::parts

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Text;
+}  // namespace engine
+
+// Building blocks of the shell's screens and dialogs, so that every screen draws its panels,
+// labels and buttons alike. Positions and sizes are reference-canvas units (1080 x 1920),
+// relative to the parent's centre.
+namespace shell::parts {
+
+inline constexpr engine::vec4 kPanelColor{0.08f, 0.1f, 0.18f, 0.94f};
+inline constexpr engine::vec4 kAcceptColor{0.95f, 0.55f, 0.12f, 1};
+inline constexpr engine::vec4 kDeclineColor{0.35f, 0.38f, 0.45f, 1};
+inline constexpr engine::vec4 kLinkColor{0.45f, 0.75f, 1, 1};
+inline constexpr engine::vec4 kTextColor{1, 1, 1, 1};
+
+/// A root canvas object called `name`.
+engine::GameObject& canvas(engine::Scene& scene, std::string name = "Canvas");
+
+/// A coloured rectangle that takes presses (so nothing behind it does).
+engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                          engine::vec2 size, engine::vec2 position,
+                          engine::vec4 color = kPanelColor);
+
+/// A centred text label that lets presses through.
+engine::Text& label(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                    std::string text, engine::vec2 size, engine::vec2 position, int fontSize,
+                    engine::vec4 color = kTextColor);
+
+/// A button called after `operation` that calls it on `target`, with a caption and the press pop.
+engine::GameObject& button(engine::Scene& scene, engine::GameObject& parent,
+                           const std::string& operation, std::string caption, engine::vec2 size,
+                           engine::vec2 position, engine::GameObject& target,
+                           engine::vec4 color = kAcceptColor);
+
+}  // namespace shell::parts
