@@ -80,8 +80,8 @@ void ShowItemManger::slideOut(float outX, int step) {
       const engine::vec3 from = shown->position();
       const engine::Handle<ShowItemManger> self(this);
       // A model still moving is refused by the scheduler, so a quick second tap changes nothing.
-      juice->MoveTo(shown, kOutSeconds, {outX, from.y, from.z}, false,
-                    tween::Curves::Linear(), [self, step, outX] {
+      juice->MoveTo(shown, kOutSeconds, {outX, from.y, from.z}, false, tween::Curves::Linear(),
+                    [self, step, outX] {
                       if (ShowItemManger* store = self.get()) store->slideIn(step, -outX);
                     });
     }
@@ -202,7 +202,7 @@ void ShowItemManger::show(State state, int index) {
 const engine::OperationTable& ShowItemManger::operations() const {
   static const engine::OperationTable table{
       HOOPS_OP(ShowItemManger, showNextItem), HOOPS_OP(ShowItemManger, showPreviousItem),
-      HOOPS_OP(ShowItemManger, selectitem),   HOOPS_OP(ShowItemManger, buy),
+      HOOPS_OP(ShowItemManger, selectitem), HOOPS_OP(ShowItemManger, buy),
       HOOPS_OP(ShowItemManger, successgetcurrentbasketball)};
   return table;
 }

@@ -12,8 +12,7 @@ namespace progress {
 namespace {
 constexpr float kStatusDelaySeconds = 0.5f;
 constexpr std::array<std::string_view, 1> kButtonChannels{"2031505701"};
-constexpr std::array<std::string_view, 3> kObjectChannels{"2031505701", "2031500401",
-                                                          "2031501001"};
+constexpr std::array<std::string_view, 3> kObjectChannels{"2031505701", "2031500401", "2031501001"};
 
 template <std::size_t N>
 bool containsAny(std::string_view text, const std::array<std::string_view, N>& channels) {

@@ -109,30 +109,29 @@ void buildScreen(engine::Scene& scene, progress::ShowItemManger& store,
   engine::GameObject& canvas = parts::canvas(scene);
   engine::GameObject& manager = store.gameObject();
   parts::label(scene, canvas, "title", "选择你的篮球", {1000, 120}, kTitlePosition, 76);
-  store.weeklybestscoretext =
-      &parts::label(scene, canvas, "weeklybestscoretext", "", {1000, 90}, kBestPosition, 48,
-                    kHighlight);
+  store.weeklybestscoretext = &parts::label(scene, canvas, "weeklybestscoretext", "", {1000, 90},
+                                            kBestPosition, 48, kHighlight);
 
   for (const auto& [operation, sprite, x] :
        {std::tuple{"showPreviousItem", engine::sprites::kArrowLeft, -kArrowX},
         std::tuple{"showNextItem", engine::sprites::kArrowRight, kArrowX}}) {
-    engine::GameObject& arrow = *clicks(parts::button(
-        scene, canvas, operation, "", kArrowSize, {x, kModelOnScreen.y}, manager, kArrowColor));
+    engine::GameObject& arrow = *clicks(parts::button(scene, canvas, operation, "", kArrowSize,
+                                                      {x, kModelOnScreen.y}, manager, kArrowColor));
     arrow.getComponent<engine::Image>()->sprite = std::string(sprite);
   }
 
-  engine::GameObject& lock = parts::panel(scene, canvas, "hideimage", kLockSize, kModelOnScreen,
-                                          kLockColor);
+  engine::GameObject& lock =
+      parts::panel(scene, canvas, "hideimage", kLockSize, kModelOnScreen, kLockColor);
   auto& lockImage = *lock.getComponent<engine::Image>();
   lockImage.sprite = std::string(engine::sprites::kLock);
   lockImage.raycastTarget = false;  // the lock covers the model, never a button
   store.hideimage = &lock;
 
-  engine::GameObject& price = parts::panel(scene, canvas, "itempriceobj", kPricePanelSize,
-                                           kPricePosition);
+  engine::GameObject& price =
+      parts::panel(scene, canvas, "itempriceobj", kPricePanelSize, kPricePosition);
   store.itempriceobj = &price;
-  store.itempricelabel = &parts::label(scene, price, "itempricelabel", "",
-                                       kPricePanelSize - vec2(40, 20), {0, 0}, 44);
+  store.itempricelabel =
+      &parts::label(scene, price, "itempricelabel", "", kPricePanelSize - vec2(40, 20), {0, 0}, 44);
   // Shown where the condition was: an unlocked skin hides the condition panel.
   store.unlockmessage = &parts::label(scene, canvas, "unlockmessage", "恭喜！新皮肤解锁了",
                                       kPricePanelSize, kPricePosition, 56, kHighlight)

@@ -1,12 +1,13 @@
+#include "progress/basket_ball_type.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/pool/object_pool.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
-#include "progress/basket_ball_type.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -18,9 +19,8 @@ void buildBalls(engine::Scene& s) {
   auto& pool = s.create("ObjectPool").addComponent<engine::ObjectPool>();
   for (const char* name : {"Basketball", "BasketballFire"}) {
     pool.items.push_back(
-        {engine::Prefab{name, [](engine::GameObject& ball) {
-                          progress::BasketBallType::addTo(ball, 0.24f);
-                        }},
+        {engine::Prefab{
+             name, [](engine::GameObject& ball) { progress::BasketBallType::addTo(ball, 0.24f); }},
          2});
   }
 }
@@ -74,7 +74,8 @@ TEST_F(BasketBallTypeTest, EverySkinHasItsOwnModel) {
   const auto& models = spawn("Basketball").getComponent<progress::BasketBallType>()->basketballs;
   ASSERT_EQ(models.size(), static_cast<std::size_t>(engine::kBallSkinCount));
   for (int skin = 0; skin < engine::kBallSkinCount; ++skin) {
-    const auto* renderer = models[static_cast<std::size_t>(skin)]->getComponent<engine::MeshRenderer>();
+    const auto* renderer =
+        models[static_cast<std::size_t>(skin)]->getComponent<engine::MeshRenderer>();
     EXPECT_EQ(renderer->mesh, engine::MeshKind::Ball);
     EXPECT_EQ(renderer->material->skin, skin);
     EXPECT_EQ(renderer->size.x, 0.24f);

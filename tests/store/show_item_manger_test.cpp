@@ -40,7 +40,9 @@ class ShowItemMangerTest : public StoreFixture {
   void untilShownIsNot(int leaving) {
     for (int f = 0; f < 60 && activeModels() == std::vector<int>{leaving}; ++f) frames(1);
   }
-  float x(int model) { return store().MyItems[static_cast<std::size_t>(model)]->transform().position().x; }
+  float x(int model) {
+    return store().MyItems[static_cast<std::size_t>(model)]->transform().position().x;
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -64,7 +66,8 @@ TEST_P(UnlockTable, ShowsTheStateAndRecordsAnUnlockThatIsDue) {
   EXPECT_EQ(text("itempricelabel"), c.priceLabel);
   EXPECT_EQ(text("videocounttext"), c.videoLabel);
   EXPECT_EQ(buy(c.record.skin), c.buyAfter);
-  EXPECT_EQ(store().ifbuy[static_cast<std::size_t>(c.record.skin)], c.record.skin == 0 ? 0 : c.buyAfter);
+  EXPECT_EQ(store().ifbuy[static_cast<std::size_t>(c.record.skin)],
+            c.record.skin == 0 ? 0 : c.buyAfter);
   EXPECT_EQ(activeModels(), std::vector<int>{c.record.skin});
 }
 
@@ -75,24 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
     Skins, UnlockTable,
     ::testing::Values(
         UnlockCase{"FreshInstallShowsTheFreeSkinOwned", {0, 0, 0, {}}, kOwned, "", "", 0},
-        UnlockCase{"SevenVideosLeaveThreeToWatch", {1, 5, 7, {}}, kVideo, "最高得分10解锁",
-                   kVideoPrefix + "3" + kVideoSuffix, 0},
+        UnlockCase{"SevenVideosLeaveThreeToWatch",
+                   {1, 5, 7, {}},
+                   kVideo,
+                   "最高得分10解锁",
+                   kVideoPrefix + "3" + kVideoSuffix,
+                   0},
         UnlockCase{"TheTenthVideoUnlocksSkinOne", {1, 0, 10, {}}, kUnlocked, "", "", 1},
         UnlockCase{"ABestEqualToThePriceUnlocks", {1, 10, 0, {}}, kUnlocked, "", "", 1},
-        UnlockCase{"SkinTwoIsLockedWhileSkinOneIsNotOwned", {2, 1000, 100, {}}, kLocked,
-                   "未到奖励解锁时间，解锁所需得分20", "", 0},
+        UnlockCase{"SkinTwoIsLockedWhileSkinOneIsNotOwned",
+                   {2, 1000, 100, {}},
+                   kLocked,
+                   "未到奖励解锁时间，解锁所需得分20",
+                   "",
+                   0},
         UnlockCase{"TwentyVideosUnlockSkinTwo", {2, 0, 20, {1}}, kUnlocked, "", "", 1},
-        UnlockCase{"NineteenVideosLeaveSkinTwoOneShort", {2, 0, 19, {1}}, kVideo,
-                   "最高得分20解锁", kVideoPrefix + "1" + kVideoSuffix, 0},
-        UnlockCase{"SkinThreeOneVideoShort", {3, 0, 29, {1, 2}}, kVideo, "最高得分30解锁",
-                   kVideoPrefix + "1" + kVideoSuffix, 0},
-        UnlockCase{"SkinFourIsLockedBehindSkinThree", {4, 1000, 0, {1, 2}}, kLocked,
-                   "未到奖励解锁时间，解锁所需得分40", "", 0},
-        UnlockCase{"LaterSkinsNeverUnlockByVideos", {4, 39, 1000, {3}}, kScore, "最高得分40解锁",
-                   "", 0},
+        UnlockCase{"NineteenVideosLeaveSkinTwoOneShort",
+                   {2, 0, 19, {1}},
+                   kVideo,
+                   "最高得分20解锁",
+                   kVideoPrefix + "1" + kVideoSuffix,
+                   0},
+        UnlockCase{"SkinThreeOneVideoShort",
+                   {3, 0, 29, {1, 2}},
+                   kVideo,
+                   "最高得分30解锁",
+                   kVideoPrefix + "1" + kVideoSuffix,
+                   0},
+        UnlockCase{"SkinFourIsLockedBehindSkinThree",
+                   {4, 1000, 0, {1, 2}},
+                   kLocked,
+                   "未到奖励解锁时间，解锁所需得分40",
+                   "",
+                   0},
+        UnlockCase{
+            "LaterSkinsNeverUnlockByVideos", {4, 39, 1000, {3}}, kScore, "最高得分40解锁", "", 0},
         UnlockCase{"LaterSkinsUnlockByBest", {5, 50, 0, {4}}, kUnlocked, "", "", 1},
-        UnlockCase{"AnOwnedSkinStaysOwnedWithoutItsPredecessor", {9, 0, 0, {9}}, kOwned, "", "",
-                   1}),
+        UnlockCase{
+            "AnOwnedSkinStaysOwnedWithoutItsPredecessor", {9, 0, 0, {9}}, kOwned, "", "", 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ShowItemMangerTest, WeeklyBestLabelShowsTheStoredBest) {
@@ -193,11 +216,11 @@ TEST_F(ShowItemMangerTest, ATapWhileAModelMovesOnlyPlaysTheSwitchSound) {
   auto& manager = object("ItemManager");
   manager.sendMessage("showNextItem");
   seconds(0.1);
-  manager.sendMessage("showNextItem");      // while skin 0 leaves
+  manager.sendMessage("showNextItem");  // while skin 0 leaves
   manager.sendMessage("showPreviousItem");
   untilShownIsNot(0);
   frames(2);
-  manager.sendMessage("showNextItem");      // while skin 1 comes in
+  manager.sendMessage("showNextItem");  // while skin 1 comes in
   seconds(1.5);
   EXPECT_EQ(sounds("switchSound"), 4u);
   EXPECT_EQ(store().GetItemIndex(), 1);

@@ -1,3 +1,5 @@
+#include "progress/showbaseonid.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
-#include "progress/showbaseonid.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -46,15 +47,13 @@ TEST_P(ChannelTable, ShowsTheObjectForItsChannelsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, ChannelTable,
-    ::testing::Values(ChannelCase{"2031505701", true, true},
-                      ChannelCase{"2031505701", false, true},
+    ::testing::Values(ChannelCase{"2031505701", true, true}, ChannelCase{"2031505701", false, true},
                       ChannelCase{"2031500401", true, false},
                       ChannelCase{"2031500401", false, true},
                       ChannelCase{"2031501001", false, true},
                       ChannelCase{"ch-2031501001-b", false, true},  // inside a longer id
                       ChannelCase{"203150570", true, false},        // a prefix is not the id
-                      ChannelCase{"2031999999", false, false},
-                      ChannelCase{"", false, false},
+                      ChannelCase{"2031999999", false, false}, ChannelCase{"", false, false},
                       ChannelCase{std::nullopt, false, false}));
 
 using ShowbaseonidTest = ChannelTable;

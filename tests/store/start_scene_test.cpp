@@ -1,3 +1,5 @@
+#include "scenes/start_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -12,7 +14,6 @@
 #include "progress/player_record.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_tuning.h"
-#include "scenes/start_scene.h"
 #include "scenes/store_tuning.h"
 #include "tests/store/store_fixture.h"
 
@@ -41,8 +42,8 @@ class StartSceneTest : public StoreFixture {
   }
   /// A press and release over the middle of the named UI element.
   void tap(const std::string& name) {
-    const engine::vec2 at = engine::ui::canvasToScreen(
-        app(), object(name).rectTransform()->canvasRect().center());
+    const engine::vec2 at =
+        engine::ui::canvasToScreen(app(), object(name).rectTransform()->canvasRect().center());
     app().input().queuePress(at);
     frames(1);
     app().input().queueRelease(at);
