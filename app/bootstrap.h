@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace engine {
+class App;
+}
+
+namespace hoops {
+
+/// How an executable starts the game.
+struct LaunchOptions {
+  std::filesystem::path dataDir;  ///< empty: preferences in memory only
+  std::uint64_t seed = 1;
+  engine::vec2 screen{1080, 1920};
+  bool manualHost = false;  ///< the stand-in host answers nothing by itself
+};
+
+/// The whole application as both executables run it: the engine app with every scene
+/// registered and the stand-in host wired to the SDK bridge.
+class Game {
+ public:
+  explicit Game(const LaunchOptions& options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  engine::App& app() { return *app_; }
+  /// Opens a scene as the app would hold it (the first scene when empty).
+  bool open(const std::string& scene);
+  /// Lets the host answer what is due, then runs one frame.
+  void frame(float dt);
+  /// Delivers a host answer to the SDK listener's operation `callback`, as the host would.
+  void deliverHostAnswer(const std::string& callback, const std::string& message);
+
+ private:
+  std::unique_ptr<engine::App> app_;
+};
+
+/// The user's data directory: $XDG_DATA_HOME/hoops, else ~/.local/share/hoops.
+std::filesystem::path defaultDataDir();
+
+}  // namespace hoops

@@ -1,0 +1,224 @@
+#include "app/sim/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <variant>
+
+#include "app/bootstrap.h"
+#include "app/sim/bot.h"
+#include "app/sim/event_log.h"
+#include "engine/app/app.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/events/log.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
+
+namespace sim {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// A temporary data directory that goes away with the run.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hoops-sim-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path_ = made;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Where a player would touch to hit the named object: a UI element's centre or a collider's
+/// projection through the main camera.
+std::optional<engine::vec2> touchPointOf(engine::App& app, const std::string& name) {
+  engine::GameObject* o = app.find(name);
+  if (!o) return std::nullopt;
+  if (engine::RectTransform* rect = o->rectTransform()) {
+    return engine::ui::canvasToScreen(app, rect->canvasRect().center());
+  }
+  engine::Camera* cam = engine::ui::mainCamera(app);
+  if (!cam || !o->getComponent<engine::Collider>()) return std::nullopt;
+  const engine::vec3 p = cam->worldToScreenPoint(o->transform().position());
+  if (p.z <= 0) return std::nullopt;
+  return engine::vec2(p.x, p.y);
+}
+
+class Run {
+ public:
+  Run(const RunConfig& config, hoops::Game& game, Bot& bot) : config_(config), game_(game), bot_(bot) {}
+
+  /// Applies the timed lines due by unscaled time `now`; false once the run must stop.
+  bool applyDue(double now) {
+    engine::App& app = game_.app();
+    if (pendingRelease_) {
+      app.input().queueRelease(*pendingRelease_);
+      pendingRelease_.reset();
+    }
+    const auto& timed = config_.scenario.timed;
+    while (next_ < timed.size() && timed[next_].at <= now + 1e-9) {
+      if (!apply(timed[next_++])) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool apply(const TimedLine& t) {
+    engine::App& app = game_.app();
+    const auto number = [&](std::size_t i) { return static_cast<float>(*parseNumber(t.args[i])); };
+    const std::string& c = t.command;
+    if (c == "press") {
+      app.input().queuePress({number(0), number(1)});
+    } else if (c == "move") {
+      app.input().queueMove({number(0), number(1)});
+    } else if (c == "release") {
+      app.input().queueRelease({number(0), number(1)});
+    } else if (c == "tap") {
+      if (auto p = touchPointOf(app, t.args[0])) {
+        app.input().queuePress(*p);
+        pendingRelease_ = *p;
+      } else {
+        engine::log::error(where(t) + "nothing active called '" + t.args[0] + "' to tap");
+      }
+    } else if (c == "back") {
+      app.input().queueBack();
+    } else if (c == "host") {
+      game_.deliverHostAnswer(t.args[0], t.args[1]);
+    } else if (c == "call") {
+      engine::GameObject* o = app.find(t.args[0]);
+      if (!o) {
+        engine::log::error(where(t) + "no active object '" + t.args[0] + "' to call");
+      } else {
+        o->sendMessage(t.args[1], t.args.size() > 2 ? t.args[2] : std::string());
+      }
+    } else if (c == "shoot") {
+      bot_.requestShot(!t.args.empty());
+    } else if (c == "clock") {
+      app.clock().setFixed(*engine::LocalDateTime::parse(t.args[0]));
+    } else if (c == "quit") {
+      app.quit();
+    } else if (c == "stop") {
+      return false;
+    }
+    return true;
+  }
+
+  std::string where(const TimedLine& t) const {
+    return config_.scenarioFile + ":" + std::to_string(t.line) + ": ";
+  }
+
+  const RunConfig& config_;
+  hoops::Game& game_;
+  Bot& bot_;
+  std::size_t next_ = 0;
+  std::optional<engine::vec2> pendingRelease_;
+};
+
+void printSummary(std::FILE* to, const EventLog& log, engine::App& app) {
+  std::string scenes;
+  for (const auto& s : log.scenesVisited()) scenes += (scenes.empty() ? "" : " -> ") + s;
+  std::fprintf(to, "scenes: %s\n", scenes.empty() ? "(none)" : scenes.c_str());
+  const std::string level = log.lastText("levelLabel");
+  const std::string score = log.lastText("scoreLabel");
+  std::fprintf(to, "level: %s\nscore: %s\nbest: %d\n", level.empty() ? "-" : level.c_str(),
+               score.empty() ? "-" : score.c_str(), app.prefs().getInt("Best", 0));
+  std::fprintf(to, "ran %.2f s in %lld frames\n", app.time().unscaledTime(),
+               static_cast<long long>(app.time().frameCount()));
+}
+
+}  // namespace
+
+int run(const RunConfig& config) {
+  const Scenario& sc = config.scenario;
+  std::FILE* events = nullptr;
+  bool closeEvents = false;
+  if (config.eventsPath) {
+    if (*config.eventsPath == "-") {
+      events = stdout;
+    } else {
+      events = std::fopen(config.eventsPath->c_str(), "w");
+      if (!events) {
+        std::fprintf(stderr, "hoops-sim: cannot write events to %s\n", config.eventsPath->c_str());
+        return 2;
+      }
+      closeEvents = true;
+    }
+  }
+  std::FILE* human = events == stdout ? stderr : stdout;
+
+  std::unique_ptr<TempDir> temp;
+  std::filesystem::path dataDir;
+  if (config.dataDir) {
+    dataDir = *config.dataDir;
+  } else {
+    temp = std::make_unique<TempDir>();
+    dataDir = temp->path();
+  }
+
+  int code = 0;
+  try {
+    hoops::LaunchOptions launch;
+    launch.dataDir = dataDir;
+    launch.seed = config.seed.value_or(sc.seed.value_or(1));
+    if (sc.screen) launch.screen = {sc.screen->first, sc.screen->second};
+    launch.manualHost = config.manualHost.value_or(sc.manualHost.value_or(false));
+    hoops::Game game(launch);
+    engine::App& app = game.app();
+
+    const std::string scene = config.scene.value_or(sc.scene.value_or(std::string()));
+    if (!scene.empty() && app.sceneIndex(scene) < 0) {
+      const std::string where = config.scene ? "--scene" : config.scenarioFile + ":" + std::to_string(sc.sceneLine);
+      std::fprintf(stderr, "%s: unknown scene '%s'\n", where.c_str(), scene.c_str());
+      if (closeEvents) std::fclose(events);
+      return 2;
+    }
+    for (const PresetPref& p : sc.prefs) {
+      if (p.isInt) {
+        app.prefs().setInt(p.key, p.intValue);
+      } else {
+        app.prefs().setString(p.key, p.textValue);
+      }
+    }
+    if (auto clock = config.clock ? config.clock : sc.clock) app.clock().setFixed(*clock);
+
+    EventLog log(events);
+    app.events().addSink(&log);
+    Bot bot(app);
+    bot.setAutoplay(config.autoplay);
+    game.open(scene);
+
+    const double end = config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
+    Run runState(config, game, bot);
+    for (std::int64_t frame = 1;; ++frame) {
+      const double now = static_cast<double>(frame) / 60.0;
+      if (now > end + 1e-9) break;
+      if (!runState.applyDue(now)) break;
+      bot.beforeFrame();
+      game.frame(kFrame);
+      if (app.quitRequested()) break;
+    }
+    app.prefs().commitPending();
+    printSummary(human, log, app);
+    app.events().removeSink(&log);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "hoops-sim: internal error: %s\n", e.what());
+    code = 1;
+  }
+  if (closeEvents) std::fclose(events);
+  else if (events) std::fflush(events);
+  return code;
+}
+
+}  // namespace sim
