@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
@@ -19,6 +20,13 @@ bool containsAny(std::string_view text, const std::array<std::string_view, N>& c
   return std::any_of(channels.begin(), channels.end(),
                      [text](std::string_view c) { return text.find(c) != std::string_view::npos; });
 }
+
+/// A case-sensitive substring test, so an id holding a listed channel inside a longer text counts.
+bool showsFor(std::string_view channelId, bool forButton) {
+  return forButton ? containsAny(channelId, kButtonChannels)
+                   : containsAny(channelId, kObjectChannels);
+}
+
 }  // namespace
 
 void showbaseonid::start() { invoke("setstatus", kStatusDelaySeconds); }
@@ -26,11 +34,6 @@ void showbaseonid::start() { invoke("setstatus", kStatusDelaySeconds); }
 void showbaseonid::setstatus() {
   id = read(app().prefs(), keys::channelId);
   if (engine::GameObject* target = uiobj.get()) target->setActive(showsFor(id, isforbutton));
-}
-
-bool showbaseonid::showsFor(std::string_view channelId, bool forButton) {
-  return forButton ? containsAny(channelId, kButtonChannels)
-                   : containsAny(channelId, kObjectChannels);
 }
 
 const engine::OperationTable& showbaseonid::operations() const {

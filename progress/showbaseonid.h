@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -27,10 +26,6 @@ class showbaseonid : public engine::Component {
   void start() override;
   /// Reads "channelId" into `id` and shows `uiobj` when the id belongs to a listed channel.
   void setstatus();
-
-  /// Whether `channelId` shows the object: a case-sensitive substring test against the
-  /// channels listed for buttons, or for other objects.
-  static bool showsFor(std::string_view channelId, bool forButton);
 
   const engine::OperationTable& operations() const override;
 };

@@ -19,7 +19,7 @@ struct ChannelCase {
   bool shown;
 };
 
-class ChannelTable : public AppFixture, public ::testing::WithParamInterface<ChannelCase> {
+class ShowbaseonidTest : public AppFixture {
  protected:
   void open(bool isforbutton) {
     load([isforbutton](engine::Scene& s) {
@@ -36,6 +36,8 @@ class ChannelTable : public AppFixture, public ::testing::WithParamInterface<Cha
     return false;
   }
 };
+
+class ChannelTable : public ShowbaseonidTest, public ::testing::WithParamInterface<ChannelCase> {};
 
 TEST_P(ChannelTable, ShowsTheObjectForItsChannelsOnly) {
   const ChannelCase& c = GetParam();
@@ -55,8 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"203150570", true, false},        // a prefix is not the id
                       ChannelCase{"2031999999", false, false}, ChannelCase{"", false, false},
                       ChannelCase{std::nullopt, false, false}));
-
-using ShowbaseonidTest = ChannelTable;
 
 TEST_F(ShowbaseonidTest, DecidesHalfASecondOfGameTimeAfterTheFirstFrameAndOnlyOnce) {
   app().prefs().setString("channelId", "2031999999");
