@@ -1,9 +1,9 @@
 // Cost of the physics adapter on a court like the game's: floor, board, 12-sphere rim, the
 // basket trigger and three balls.
+#include <benchmark/benchmark.h>
+
 #include <random>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
@@ -36,7 +36,8 @@ struct Court {
     gate.sensor = true;
     sim.add(gate);
     for (int i = 0; i < 3; ++i) {
-      balls.push_back(sim.add(court::ball(vec3(-1.0f + static_cast<float>(i), 0.12f, -3), vec3(0.0f))));
+      balls.push_back(
+          sim.add(court::ball(vec3(-1.0f + static_cast<float>(i), 0.12f, -3), vec3(0.0f))));
     }
   }
 

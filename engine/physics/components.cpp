@@ -52,22 +52,36 @@ void Rigidbody::setAngularVelocity(const vec3& w) {
 void Rigidbody::addForce(const vec3& force, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: pendingForce_ += force; break;
-    case ForceMode::Acceleration: pendingForce_ += force * mass; break;
-    case ForceMode::Impulse: setVelocity(velocity_ + force / std::max(mass, 1e-6f)); break;
-    case ForceMode::VelocityChange: setVelocity(velocity_ + force); break;
+    case ForceMode::Force:
+      pendingForce_ += force;
+      break;
+    case ForceMode::Acceleration:
+      pendingForce_ += force * mass;
+      break;
+    case ForceMode::Impulse:
+      setVelocity(velocity_ + force / std::max(mass, 1e-6f));
+      break;
+    case ForceMode::VelocityChange:
+      setVelocity(velocity_ + force);
+      break;
   }
 }
 
 void Rigidbody::addTorque(const vec3& torque, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: pendingTorque_ += torque; break;
+    case ForceMode::Force:
+      pendingTorque_ += torque;
+      break;
     case ForceMode::Acceleration:
       setAngularVelocity(angularVelocity_ + torque * Time::kFixedDeltaTime);
       break;
-    case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
-    case ForceMode::VelocityChange: setAngularVelocity(angularVelocity_ + torque); break;
+    case ForceMode::Impulse:
+      pendingAngularImpulse_ += torque;
+      break;
+    case ForceMode::VelocityChange:
+      setAngularVelocity(angularVelocity_ + torque);
+      break;
   }
 }
 

@@ -90,7 +90,8 @@ void Physics::attach(Collider& collider) {
 void Physics::detach(Collider& collider) {
   PhysicsEntry* e = world_->existing(collider.gameObject());
   if (!e) return;
-  if (std::erase_if(e->colliders, [&](const Handle<Collider>& h) { return h.get() == &collider; })) {
+  if (std::erase_if(e->colliders,
+                    [&](const Handle<Collider>& h) { return h.get() == &collider; })) {
     e->dirty = true;
   }
 }

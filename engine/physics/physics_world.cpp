@@ -240,7 +240,8 @@ void Physics::World::pushMotion(PhysicsEntry& e, Rigidbody& rb) {
     if (rb.angularVelocityWritten_) sim.setAngularVelocity(e.main, rb.angularVelocity_);
     if (rb.pendingForce_ != vec3(0.0f)) sim.addForce(e.main, rb.pendingForce_);
     if (rb.pendingTorque_ != vec3(0.0f)) sim.addTorque(e.main, rb.pendingTorque_);
-    if (rb.pendingAngularImpulse_ != vec3(0.0f)) sim.addAngularImpulse(e.main, rb.pendingAngularImpulse_);
+    if (rb.pendingAngularImpulse_ != vec3(0.0f))
+      sim.addAngularImpulse(e.main, rb.pendingAngularImpulse_);
   }
   rb.velocityWritten_ = rb.angularVelocityWritten_ = false;
   rb.pendingForce_ = rb.pendingTorque_ = rb.pendingAngularImpulse_ = vec3(0.0f);

@@ -29,21 +29,30 @@ int groupOf(const BodyDesc& d) {
   if (d.shapes.empty()) return 0;
   if (d.sensor) return d.motion == Motion::Static && d.leader == 0 ? kStaticSensor : kMovingSensor;
   switch (d.motion) {
-    case Motion::Dynamic: return kDynamic;
-    case Motion::Kinematic: return kKinematic;
-    case Motion::Static: break;
+    case Motion::Dynamic:
+      return kDynamic;
+    case Motion::Kinematic:
+      return kKinematic;
+    case Motion::Static:
+      break;
   }
   return kStatic;
 }
 
 int maskOf(int group) {
   switch (group) {
-    case kDynamic: return kDynamic | kStatic | kKinematic | kStaticSensor | kMovingSensor;
-    case kStatic: return kDynamic | kMovingSensor;
-    case kKinematic: return kDynamic | kStaticSensor | kMovingSensor;
-    case kStaticSensor: return kDynamic | kKinematic | kMovingSensor;
-    case kMovingSensor: return kDynamic | kStatic | kKinematic | kStaticSensor | kMovingSensor;
-    default: return 0;  // a shapeless body touches nothing
+    case kDynamic:
+      return kDynamic | kStatic | kKinematic | kStaticSensor | kMovingSensor;
+    case kStatic:
+      return kDynamic | kMovingSensor;
+    case kKinematic:
+      return kDynamic | kStaticSensor | kMovingSensor;
+    case kStaticSensor:
+      return kDynamic | kKinematic | kMovingSensor;
+    case kMovingSensor:
+      return kDynamic | kStatic | kKinematic | kStaticSensor | kMovingSensor;
+    default:
+      return 0;  // a shapeless body touches nothing
   }
 }
 
@@ -220,7 +229,6 @@ void Simulation::remove(BodyId id) {
   std::erase_if(impl_->bodies, [id](const std::unique_ptr<Body>& x) { return x->id == id; });
 }
 
-bool Simulation::contains(BodyId id) const { return impl_->find(id) != nullptr; }
 std::size_t Simulation::bodyCount() const { return impl_->bodies.size(); }
 
 void Simulation::setGravity(const vec3& g) {

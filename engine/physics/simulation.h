@@ -93,7 +93,6 @@ class Simulation {
   void replace(BodyId id, const BodyDesc& desc);
   /// Removes a body; unknown ids are ignored.
   void remove(BodyId id);
-  bool contains(BodyId id) const;
   std::size_t bodyCount() const;
 
   void setGravity(const vec3& g);

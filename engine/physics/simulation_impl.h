@@ -49,7 +49,9 @@ struct Body {
     return compound ? static_cast<btCollisionShape*>(compound.get()) : children.front().get();
   }
   bool dynamic() const { return rigid && desc.motion == Motion::Dynamic; }
-  bool solidTarget() const { return !desc.sensor && desc.motion != Motion::Dynamic && !desc.shapes.empty(); }
+  bool solidTarget() const {
+    return !desc.sensor && desc.motion != Motion::Dynamic && !desc.shapes.empty();
+  }
 };
 
 struct Simulation::Impl {

@@ -43,33 +43,48 @@ struct Sweep {
   }
 };
 
-// Fraction of the path start → start + d at which the sphere of radius `grow` around it first
-// touches the target's shape `s` (posed at `pose`).
-std::optional<float> sweepShape(const Shape& s, const btTransform& pose, const btVector3& start,
-                                const btVector3& d, float grow) {
+struct Impact {
+  float time = 0;
+  btVector3 normal{0, 0, 0};  ///< of the grown target at the point of impact
+};
+
+// Where the path start → start + d first touches the target's shape `s` (posed at `pose`)
+// grown by `grow`; the time is a fraction of the path.
+std::optional<Impact> sweepShape(const Shape& s, const btTransform& pose, const btVector3& start,
+                                 const btVector3& d, float grow) {
   const btTransform shapePose = pose * btTransform(btQuaternion::getIdentity(), toBt(s.center));
   if (s.kind == Shape::Kind::Sphere) {
-    return sweepPointSphere(toVec(start), toVec(d), toVec(shapePose.getOrigin()),
-                            std::fabs(s.radius) + grow);
+    const auto f = sweepPointSphere(toVec(start), toVec(d), toVec(shapePose.getOrigin()),
+                                    std::fabs(s.radius) + grow);
+    if (!f) return std::nullopt;
+    return Impact{*f, (start + d * *f - shapePose.getOrigin()).safeNormalize()};
   }
   const btTransform inv = shapePose.inverse();
-  return sweepPointRoundedBox(toVec(inv(start)), toVec(inv.getBasis() * d),
-                              glm::abs(s.halfExtents), grow);
+  const vec3 p = toVec(inv(start));
+  const vec3 dl = toVec(inv.getBasis() * d);
+  const vec3 h = glm::abs(s.halfExtents);
+  const auto f = sweepPointRoundedBox(p, dl, h, grow);
+  if (!f) return std::nullopt;
+  const vec3 q = p + dl * *f;
+  const vec3 away = q - glm::clamp(q, -h, h);
+  const btVector3 local =
+      glm::dot(away, away) > 0 ? toBt(glm::normalize(away)) : toBt(-dl).safeNormalize();
+  return Impact{*f, shapePose.getBasis() * local};
 }
 
-// Time into a call of length `horizon` at which the sweep first touches `s`. The path bends
-// with the call's length (gravity acts over it), so the straight-line answer is refined.
-std::optional<float> impactTime(const Sweep& sw, const Shape& s, const btTransform& pose,
-                                float grow, float horizon) {
-  std::optional<float> t;
+// When, within a call of length `horizon`, the sweep first touches `s`. The path bends with the
+// call's length (gravity acts over it), so the straight-line answer is refined.
+std::optional<Impact> impactOn(const Sweep& sw, const Shape& s, const btTransform& pose, float grow,
+                               float horizon) {
+  std::optional<Impact> impact;
   float length = horizon;
   for (int i = 0; i < 3; ++i) {
-    const auto f = sweepShape(s, pose, sw.start, sw.velocityAfter(length) * horizon, grow);
-    if (!f) break;  // a grazing refinement that misses keeps the earlier (safe) answer
-    t = *f * horizon;
-    length = std::max(*t, kMinCall);
+    const auto hit = sweepShape(s, pose, sw.start, sw.velocityAfter(length) * horizon, grow);
+    if (!hit) break;  // a grazing refinement that misses keeps the earlier (safe) answer
+    impact = Impact{hit->time * horizon, hit->normal};
+    length = std::max(impact->time, kMinCall);
   }
-  return t;
+  return impact;
 }
 
 bool overlaps(const btVector3& amin, const btVector3& amax, const btVector3& bmin,
@@ -98,8 +113,8 @@ std::optional<float> Simulation::Impl::earliestImpact(float horizon) const {
     sw.radius = fast->sweepRadius;
     const float skin = std::min(kSkin, 0.1f * sw.radius);
     const float splitDepth = std::max(2 * skin, std::min(kSplitDepth, 0.25f * sw.radius));
-    const btVector3 end = sw.start + sw.velocityAfter(horizon) * horizon;
-    const float travel = (end - sw.start).length();
+    const btVector3 velocity = sw.velocityAfter(horizon);
+    const btVector3 end = sw.start + velocity * horizon;
     btVector3 lo = sw.start;
     btVector3 hi = sw.start;
     lo.setMin(end);
@@ -114,10 +129,13 @@ std::optional<float> Simulation::Impl::earliestImpact(float horizon) const {
       if (!proxy || !overlaps(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
       const btTransform& pose = target->object->getWorldTransform();
       for (const Shape& s : target->desc.shapes) {
-        const auto t = impactTime(sw, s, pose, sw.radius - skin, horizon);
-        // Sinking no deeper than the split depth is left to the solver.
-        if (!t || travel * (1.0f - *t / horizon) <= splitDepth) continue;
-        if (!best || *t < *best) best = t;
+        const auto impact = impactOn(sw, s, pose, sw.radius - skin, horizon);
+        if (!impact) continue;
+        // How far the rest of the call would carry the ball into the target: sinking no
+        // deeper than the split depth (a ball rolling on the floor) is left to the solver.
+        const float sink = -velocity.dot(impact->normal) * (horizon - impact->time);
+        if (sink <= splitDepth) continue;
+        if (!best || impact->time < *best) best = impact->time;
       }
     }
   }

@@ -1,9 +1,9 @@
 // The physics adapter as game code sees it: components on scene objects in a running app.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
@@ -279,7 +279,8 @@ TEST_F(PhysicsComponents, TorqueSpinsUpToTheCap) {
   object("capped").getComponent<Rigidbody>()->addTorque(vec3(100, 0, 0));
   object("free").getComponent<Rigidbody>()->addTorque(vec3(1, 0, 0));
   physics().step(0.02f);
-  EXPECT_NEAR(glm::length(object("capped").getComponent<Rigidbody>()->angularVelocity()), 7.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(object("capped").getComponent<Rigidbody>()->angularVelocity()), 7.0f,
+              1e-4f);
   // Solid sphere of mass 1, radius 0.5: I = 0.1, so 1 N·m for 0.02 s gives 0.2 rad/s.
   EXPECT_NEAR(object("free").getComponent<Rigidbody>()->angularVelocity().x, 0.2f, 1e-4f);
 }

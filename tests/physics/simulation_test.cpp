@@ -1,11 +1,11 @@
 #include "engine/physics/simulation.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/physics/court.h"
 
@@ -139,6 +139,25 @@ TEST(Simulation, RayCasts) {
   EXPECT_FALSE(through.has_value());
   const auto below = sim.raycast(vec3(0.5f, 2, 0.5f), vec3(0, -1, 0), 100);
   EXPECT_FALSE(below.has_value());
+}
+
+TEST(Simulation, OnlyRealImpactsSplitAStep) {
+  Simulation sim;
+  sim.add(court::floorBox());
+  const BodyId ball = sim.add(court::ball(vec3(0, 1.5f, 0), vec3(0.0f)));
+  int split = 0;
+  for (int i = 0; i < 200; ++i) {
+    sim.step(kStep);
+    EXPECT_LE(sim.lastStepCalls(), 7);
+    if (sim.lastStepCalls() > 1) ++split;
+  }
+  // The first bounces are split; once the ball rests or rolls, every step is one call.
+  EXPECT_GE(split, 1);
+  sim.setVelocity(ball, vec3(3, 0, 0));
+  for (int i = 0; i < 50; ++i) {
+    sim.step(kStep);
+    EXPECT_EQ(sim.lastStepCalls(), 1);
+  }
 }
 
 TEST(Simulation, ShapelessBodyFallsAndTouchesNothing) {

@@ -1,9 +1,9 @@
 #include "engine/physics/sweep.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Hard shots at a thin rim and a thin board: the ball must never pass through, and bounces
 // must keep their restitution. Between two solver calls a body moves in a straight line, so
 // checking each such segment against the target sees any pass-through, however fast.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/physics/sweep.h"
 #include "tests/physics/court.h"
@@ -172,8 +172,8 @@ TEST(Tunnelling, BoardStopsEveryShotAndKeepsItsRestitution) {
         const vec3 d = glm::normalize(vec3(0, 0, 1) * std::cos(inc) + side * std::sin(inc));
         const vec3 aim(0.3f * side.x, 0.2f * side.y, -court::kBoardHalf.z - court::kBallRadius);
         const Outcome o = fire(court::board(), aimedAt(aim, d, speed, 0.5f), true, boardDepth);
-        SCOPED_TRACE(testing::Message() << "speed " << speed << " incidence " << incidence
-                                        << " turn " << turn);
+        SCOPED_TRACE(testing::Message()
+                     << "speed " << speed << " incidence " << incidence << " turn " << turn);
         ++shots;
         ASSERT_TRUE(o.contacted);
         EXPECT_LE(o.depth, kAllowedDepth);
@@ -197,11 +197,12 @@ TEST(Tunnelling, RimSphereBouncesKeepTheirRestitution) {
       for (int az = 0; az < 360; az += 60) {
         const vec3 d = direction(static_cast<float>(az), -20.0f);
         const vec3 aim = perpendicular(d, static_cast<float>(az)) * offset * grown;
-        const Outcome o = fire(
-            sphere, aimedAt(aim, d, speed), true, [grown](const vec3& a, const vec3& b) {
+        const Outcome o =
+            fire(sphere, aimedAt(aim, d, speed), true, [grown](const vec3& a, const vec3& b) {
               return grown - segmentPointDistance(a, b, vec3(0.0f));
             });
-        SCOPED_TRACE(testing::Message() << "speed " << speed << " offset " << offset << " az " << az);
+        SCOPED_TRACE(testing::Message()
+                     << "speed " << speed << " offset " << offset << " az " << az);
         ASSERT_TRUE(o.contacted);
         EXPECT_LE(o.depth, kAllowedDepth);
         EXPECT_NEAR(o.normalOut, e * o.normalIn, 0.1f * e * o.normalIn);
