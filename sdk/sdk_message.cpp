@@ -40,6 +40,10 @@ std::optional<nlohmann::json> MessageReader::parse(std::string_view text) const 
     // The library's own text quotes the offending bytes, which need not be valid UTF-8.
     fail("message is not JSON (syntax error at byte " + std::to_string(e.byte) + ")");
     return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    // A number too large even for a double is reported apart from syntax errors.
+    fail("message is not JSON (a number is out of range)");
+    return std::nullopt;
   }
 }
 

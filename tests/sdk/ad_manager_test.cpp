@@ -273,6 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"exitRefused", "exitCb", R"({"code":1})", std::nullopt},
         MalformedCase{"rewardCodeText", "showAdCb", R"({"code":"3"})",
                       "showAdCb: member \"code\" is not an integer"},
+        MalformedCase{"rewardHugeNumber", "showAdCb", R"({"code":1e999})",
+                      "showAdCb: message is not JSON (a number is out of range)"},
         MalformedCase{"rewardNotJson", "showAdCb", "\xff\xfe", "showAdCb: message is not JSON (syntax error at byte 1)"},
         MalformedCase{"serverListNotArray", "serverListCb", R"({"code":0,"data":{"GameExchangeInfo":{}}})",
                       "serverListCb: member \"GameExchangeInfo\" is not an array"},
