@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/bridge/java_bridge.h"
+#include "host/stand_in_host.h"
 #include "scenes/registry.h"
+#include "sdk/message_filter.h"
 
 namespace hoops {
 
@@ -11,16 +14,28 @@ Game::Game(const LaunchOptions& options)
     : app_(std::make_unique<engine::App>(
           engine::AppOptions{options.dataDir, options.seed, options.screen})) {
   scenes::registerAll(*app_);
+  host::StandInHostConfig hostConfig = options.host;
+  if (hostConfig.dataDir.empty()) hostConfig.dataDir = options.dataDir;
+  host_ = &host::installStandInHost(*app_, std::move(hostConfig));
+  velorasdk::installMessageFilter(*app_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // The bridge answers into the app's queue; it goes first.
+  engine::setJavaBridge(nullptr);
+  host_ = nullptr;
+}
 
 bool Game::open(const std::string& scene) { return scenes::open(*app_, scene); }
 
-void Game::frame(float dt) { app_->frame(dt); }
+void Game::frame(float dt) {
+  // What the host has due by the end of this frame arrives in its message phase.
+  host_->tick(app_->time().unscaledTime() + dt);
+  app_->frame(dt);
+}
 
 void Game::deliverHostAnswer(const std::string& callback, const std::string& message) {
-  app_->hostMessages().post({"ADManager", callback, message});
+  host_->answer(callback, message);
 }
 
 std::filesystem::path defaultDataDir() {

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/math/math.h"
+#include "host/stand_in_config.h"
 
 namespace engine {
 class App;
+}
+namespace host {
+class StandInHost;
 }
 
 namespace hoops {
@@ -18,7 +22,8 @@ struct LaunchOptions {
   std::filesystem::path dataDir;  ///< empty: preferences in memory only
   std::uint64_t seed = 1;
   engine::vec2 screen{1080, 1920};
-  bool manualHost = false;  ///< the stand-in host answers nothing by itself
+  /// The stand-in host's answers; `automatic` false is the runner's `--host manual`.
+  host::StandInHostConfig host;
 };
 
 /// The whole application as both executables run it: the engine app with every scene
@@ -31,6 +36,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   engine::App& app() { return *app_; }
+  host::StandInHost& host() { return *host_; }
   /// Opens a scene as the app would hold it (the first scene when empty).
   bool open(const std::string& scene);
   /// Lets the host answer what is due, then runs one frame.
@@ -40,6 +46,7 @@ class Game {
 
  private:
   std::unique_ptr<engine::App> app_;
+  host::StandInHost* host_ = nullptr;
 };
 
 /// The user's data directory: $XDG_DATA_HOME/hoops, else ~/.local/share/hoops.
