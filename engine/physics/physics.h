@@ -27,8 +27,11 @@ struct RaycastHit {
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 /// A collision shape on a scene object. All colliders of one object form one body (a compound
-/// when there are several). Shape parameters are read when the body is (re)built, which happens
-/// at the next physics step after a collider is added, removed, enabled or disabled.
+/// when there are several; triggers beside solid colliders form a second body that moves with
+/// it). The object's world scale applies. Shape parameters are read when the body is (re)built,
+/// which happens at the next physics step or ray cast after a collider is added, removed,
+/// enabled or disabled, or the object is rescaled. One body has one material: its first
+/// collider's restitution and friction.
 class Collider : public Component {
  public:
   bool isTrigger = false;
@@ -37,6 +40,7 @@ class Collider : public Component {
   float friction = 0.5f;
 
   bool enabled() const { return enabled_; }
+  /// A disabled collider leaves its body (the world, if it was the last) until enabled again.
   void setEnabled(bool enabled);
   /// The rigid body on this object, or null for a static collider.
   Rigidbody* attachedRigidbody() const;
