@@ -5,12 +5,20 @@
 #include "engine/app/app.h"
 #include "engine/events/log.h"
 #include "scenes/game_scene.h"
+#include "scenes/login_scene.h"
+#include "scenes/splash_scene.h"
+#include "scenes/start_scene.h"
 
 namespace scenes {
 
-void registerAll(engine::App& app) { app.registerScene("game", buildGameScene); }
+void registerAll(engine::App& app) {
+  app.registerScene("splash", buildSplashScene);
+  app.registerScene("login", buildLoginScene);
+  app.registerScene("start", buildStartScene);
+  app.registerScene("game", buildGameScene);
+}
 
-std::string_view firstScene() { return "game"; }
+std::string_view firstScene() { return "splash"; }
 
 bool open(engine::App& app, std::string_view name) {
   const std::string_view scene = name.empty() ? firstScene() : name;
@@ -18,6 +26,8 @@ bool open(engine::App& app, std::string_view name) {
     engine::log::error("unknown scene '" + std::string(scene) + "'");
     return false;
   }
+  // A scene opened on its own still finds what the first scene would have kept for it.
+  if (scene != firstScene()) createKeptObjects(app.activeScene());
   return app.loadSceneNow(scene);
 }
 
