@@ -342,6 +342,32 @@ TEST_F(PhysicsComponents, RaysSeeScaledCompoundsAndFreshCollidersButNotTriggers)
   EXPECT_NEAR(right->normal.z, -1.0f, 1e-4f);
   EXPECT_FALSE(physics().raycast({vec3(2, 0, 0), vec3(0, 0, 1)}, 7.9f).has_value());
   EXPECT_FALSE(physics().raycast({vec3(0, 5, 5), vec3(0, -1, 0)}, 100).has_value());
+
+  // Rescaled: the shapes follow.
+  object("pair").transform().setLocalScale(vec3(1.0f));
+  const auto rescaled = physics().raycast({vec3(1, 0, 0), vec3(0, 0, 1)}, 100);
+  ASSERT_TRUE(rescaled.has_value());
+  EXPECT_NEAR(rescaled->distance, 9.0f, 1e-3f);
+}
+
+TEST_F(PhysicsComponents, DestroyedComponentsLeaveTheWorld) {
+  load([&](Scene& s) {
+    floorObject(s);
+    ball(s, "ball", vec3(0, 0.3f, 0));
+  });
+  seconds(0.2);
+  ASSERT_EQ(physics().bodyCount(), 2u);
+  object("floor").getComponent<BoxCollider>()->destroy();
+  object("ball").getComponent<Rigidbody>()->destroy();
+  seconds(0.5);
+  // The floor is gone; the ball, without its rigid body, is a static collider where it was.
+  EXPECT_EQ(physics().bodyCount(), 1u);
+  const float y = object("ball").transform().position().y;
+  EXPECT_GT(y, 0.0f);
+  const auto hit = physics().raycast({vec3(0, 5, 0), vec3(0, -1, 0)}, 10);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, object("ball").getComponent<SphereCollider>());
+  EXPECT_NEAR(hit->distance, 5 - y - 0.12f, 1e-3f);
 }
 
 TEST_F(PhysicsComponents, TriggerOnAMovingBodyRidesAlong) {
