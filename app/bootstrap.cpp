@@ -14,7 +14,8 @@ Game::Game(const LaunchOptions& options)
     : app_(std::make_unique<engine::App>(
           engine::AppOptions{options.dataDir, options.seed, options.screen})) {
   scenes::registerAll(*app_);
-  host::StandInHostConfig hostConfig = options.host;
+  shell::setLinkSettings(options.settings.links);
+  host::StandInHostConfig hostConfig = options.settings.host;
   if (hostConfig.dataDir.empty()) hostConfig.dataDir = options.dataDir;
   host_ = &host::installStandInHost(*app_, std::move(hostConfig));
   velorasdk::installMessageFilter(*app_);

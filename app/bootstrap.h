@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/math/math.h"
-#include "host/stand_in_config.h"
+#include "app/settings.h"
 
 namespace engine {
 class App;
@@ -22,8 +22,8 @@ struct LaunchOptions {
   std::filesystem::path dataDir;  ///< empty: preferences in memory only
   std::uint64_t seed = 1;
   engine::vec2 screen{1080, 1920};
-  /// The stand-in host's answers; `automatic` false is the runner's `--host manual`.
-  host::StandInHostConfig host;
+  /// Links and the stand-in host's answers (`host.automatic` false is `--host manual`).
+  Settings settings;
 };
 
 /// The whole application as both executables run it: the engine app with every scene

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hoops-sim [--events FILE|-] [--data-dir DIR] [--seconds S] [--seed N]\n"
+    "usage: hoops-sim [--events FILE|-] [--data-dir DIR] [--settings FILE] [--seconds S] [--seed N]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--host auto|manual]\n"
     "                 [--autoplay] [SCENARIO]\n";
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--autoplay") {
       config.autoplay = true;
-    } else if (arg == "--events" || arg == "--data-dir" || arg == "--seconds" || arg == "--seed" ||
+    } else if (arg == "--events" || arg == "--data-dir" || arg == "--settings" || arg == "--seconds" || arg == "--seed" ||
                arg == "--clock" || arg == "--scene" || arg == "--host") {
       const char* v = value();
       if (!v) return usage(std::string(arg) + " needs a value");
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
         config.eventsPath = std::string(s);
       } else if (arg == "--data-dir") {
         config.dataDir = std::filesystem::path(s);
+      } else if (arg == "--settings") {
+        config.settingsFile = std::filesystem::path(s);
       } else if (arg == "--seconds") {
         auto n = sim::parseNumber(s);
         if (!n || *n <= 0) return usage("--seconds needs a positive number");

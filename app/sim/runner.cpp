@@ -173,7 +173,8 @@ int run(const RunConfig& config) {
     launch.dataDir = dataDir;
     launch.seed = config.seed.value_or(sc.seed.value_or(1));
     if (sc.screen) launch.screen = {sc.screen->first, sc.screen->second};
-    launch.host.automatic = !config.manualHost.value_or(sc.manualHost.value_or(false));
+    if (config.settingsFile) launch.settings = hoops::loadSettings(*config.settingsFile);
+    launch.settings.host.automatic = !config.manualHost.value_or(sc.manualHost.value_or(false));
     hoops::Game game(launch);
     engine::App& app = game.app();
 

@@ -15,6 +15,8 @@ struct RunConfig {
   std::string scenarioFile = "<none>";
   std::optional<std::string> eventsPath;  ///< "-" for standard output
   std::optional<std::filesystem::path> dataDir;
+  /// Settings file; without it the built-in defaults, so runs do not depend on the machine.
+  std::optional<std::filesystem::path> settingsFile;
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   std::optional<engine::LocalDateTime> clock;
