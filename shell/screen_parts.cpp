@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "progress/button_click_effect.h"
+#include "shell/underline.h"
 
 namespace shell::parts {
 namespace {
@@ -26,6 +27,11 @@ engine::GameObject& canvas(engine::Scene& scene, std::string name) {
   engine::GameObject& root = scene.createUi(std::move(name), nullptr);
   root.addComponent<engine::Canvas>();
   return root;
+}
+
+void backdrop(engine::Scene& scene, engine::GameObject& canvas) {
+  panel(scene, canvas, "background", engine::Canvas::kReferenceSize, {0, 0}, kBackgroundColor);
+  label(scene, canvas, "title", kGameTitle, {900, 200}, {0, 560}, 110);
 }
 
 engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name,
@@ -53,6 +59,18 @@ engine::GameObject& button(engine::Scene& scene, engine::GameObject& parent,
   object.addComponent<engine::Button>().bind(target, operation);
   object.addComponent<progress::ButtonClickEffect>();
   label(scene, object, operation + "Label", std::move(caption), size, {0, 0}, 44);
+  return object;
+}
+
+engine::GameObject& link(engine::Scene& scene, engine::GameObject& parent,
+                         const std::string& operation, std::string text, engine::vec2 size,
+                         engine::vec2 position, engine::GameObject& target) {
+  engine::Text& shown =
+      label(scene, parent, operation, std::move(text), size, position, 40, kLinkColor);
+  shown.raycastTarget = true;
+  engine::GameObject& object = shown.gameObject();
+  object.addComponent<engine::Button>().bind(target, operation);
+  object.addComponent<Underline>();
   return object;
 }
 

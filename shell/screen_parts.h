@@ -20,9 +20,16 @@ inline constexpr engine::vec4 kAcceptColor{0.95f, 0.55f, 0.12f, 1};
 inline constexpr engine::vec4 kDeclineColor{0.35f, 0.38f, 0.45f, 1};
 inline constexpr engine::vec4 kLinkColor{0.45f, 0.75f, 1, 1};
 inline constexpr engine::vec4 kTextColor{1, 1, 1, 1};
+inline constexpr engine::vec4 kBackgroundColor{0.05f, 0.07f, 0.12f, 1};
+
+/// The game's name as its screens show it.
+inline constexpr const char* kGameTitle = "疯狂投篮";
 
 /// A root canvas object called `name`.
 engine::GameObject& canvas(engine::Scene& scene, std::string name = "Canvas");
+
+/// The shell screens' backdrop under `canvas`: a full-screen "background" and the game's "title".
+void backdrop(engine::Scene& scene, engine::GameObject& canvas);
 
 /// A coloured rectangle that takes presses (so nothing behind it does).
 engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name,
@@ -39,5 +46,10 @@ engine::GameObject& button(engine::Scene& scene, engine::GameObject& parent,
                            const std::string& operation, std::string caption, engine::vec2 size,
                            engine::vec2 position, engine::GameObject& target,
                            engine::vec4 color = kAcceptColor);
+
+/// An underlined link text called after `operation` that calls it on `target` when pressed.
+engine::GameObject& link(engine::Scene& scene, engine::GameObject& parent,
+                         const std::string& operation, std::string text, engine::vec2 size,
+                         engine::vec2 position, engine::GameObject& target);
 
 }  // namespace shell::parts

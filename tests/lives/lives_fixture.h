@@ -113,14 +113,6 @@ class LivesFixture : public testing_support::AppFixture {
   progress::LifeManager* lives_ = nullptr;
 };
 
-/// Names a parameterised case by its `name` field.
-struct CaseName {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-    return info.param.name;
-  }
-};
-
 /// Monday 2024-05-13 is the first day of the weeks the tests use.
 inline engine::LocalDateTime may2024(int day, int hour, int minute = 0, int second = 0) {
   return {2024, 5, day, hour, minute, second};

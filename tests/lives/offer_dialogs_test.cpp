@@ -80,7 +80,7 @@ TEST_P(Decline, HidesAtOnceAndRunsItsOutcomeAfterTheSlideOut) {
   EXPECT_EQ(journal.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, Decline, ::testing::ValuesIn(kDeclines), CaseName());
+INSTANTIATE_TEST_SUITE_P(Offers, Decline, ::testing::ValuesIn(kDeclines), [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OfferDialogs, AcceptingAsksForTheOffersVideoAndSlidesOut) {
   lives().adtype = 2;
@@ -154,7 +154,7 @@ TEST_P(PressWhileSliding, TakesEffectOnceAndThePanelReturnsToRest) {
   EXPECT_EQ(offset(panel(), slide()), kShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileSliding, ::testing::ValuesIn(kPresses), CaseName());
+INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileSliding, ::testing::ValuesIn(kPresses), [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OfferDialogs, ADeclineRightAfterShowingWaitsForTheSlideInThenSlidesOut) {
   lives().showviewadDialog();

@@ -74,7 +74,7 @@ TEST_P(VideoOutcome, AppliesTheOffersRewardOrConsequence) {
   EXPECT_EQ(prefs().getInt("videoadviewcount", -1), c.videoCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, VideoOutcome, ::testing::ValuesIn(kOutcomes), CaseName());
+INSTANTIATE_TEST_SUITE_P(Offers, VideoOutcome, ::testing::ValuesIn(kOutcomes), [](const auto& p) { return std::string(p.param.name); });
 
 using VideoRequests = LivesFixture;
 

@@ -63,7 +63,7 @@ TEST_P(WeeklyCheck, RenewsTheBestOnlyWhenANewWeekBegan) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, WeeklyCheck, ::testing::ValuesIn(kWeeklyCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Dates, WeeklyCheck, ::testing::ValuesIn(kWeeklyCases), [](const auto& p) { return std::string(p.param.name); });
 
 using WeeklyCheckLog = LivesFixture;
 
@@ -146,7 +146,7 @@ TEST_P(UnreadableWeeklyStamp, KeepsTheBestAndRestartsTheStampFromNow) {
   EXPECT_EQ(prefs().getInt("mondaymark", -1), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stamps, UnreadableWeeklyStamp, ::testing::ValuesIn(kUnreadable), CaseName());
+INSTANTIATE_TEST_SUITE_P(Stamps, UnreadableWeeklyStamp, ::testing::ValuesIn(kUnreadable), [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DayNumber, RunsFromMondayOneToSundaySeven) {
   for (int day = 13; day <= 19; ++day) {
