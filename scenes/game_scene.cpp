@@ -9,6 +9,7 @@
 #include "scenes/court/hud.h"
 #include "scenes/court/rig.h"
 #include "scenes/game_tuning.h"
+#include "scenes/lives_dialogs.h"
 #include "tween/juice/juice.h"
 
 namespace scenes {
@@ -22,6 +23,8 @@ void buildGameScene(engine::Scene& scene) {
   court::buildBasket(scene);
   court::buildProps(scene);
   const court::ShooterRig rig = court::buildShooterRig(scene);
+  // Before the controller: its weekly check may renew the best that the controller reads.
+  progress::LifeManager& lives = addLifeManager(scene);
 
   engine::GameObject& manager = scene.create("GameManager");
   auto& gm = manager.addComponent<game::GameMgr>();
@@ -36,7 +39,8 @@ void buildGameScene(engine::Scene& scene) {
   gm.bigscoreSound = {"bigscoreSound"};
   gm.targetscore.assign(tuning::kTargetScore.begin(), tuning::kTargetScore.end());
   gm.targettime.assign(tuning::kTargetTime.begin(), tuning::kTargetTime.end());
-  court::buildHud(scene, manager, gm);
+  engine::GameObject& canvas = court::buildHud(scene, manager, gm);
+  buildLivesDialogs(scene, canvas, lives);
 }
 
 }  // namespace scenes

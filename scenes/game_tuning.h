@@ -65,7 +65,7 @@ inline constexpr std::array<ShootingPosition, 8> kPoints{{
 // The shooter rig: eyes above the floor, the camera tilted up, the ball in hand below and in
 // front of the eyes (camera space).
 inline constexpr float kEyeHeight = 1.75f;
-inline constexpr float kCameraPitch = -8;  ///< degrees about x; negative looks up
+inline constexpr float kCameraPitch = -20;  ///< degrees about x; negative looks up
 inline constexpr engine::vec3 kBallInHand{0, -0.26f, 0.75f};
 inline constexpr float kFieldOfView = 60;
 

@@ -30,8 +30,9 @@ constexpr float kScreenMargin = 12;
 // clip the front of the ring.
 constexpr float kPreferredEntry = 56;
 constexpr float kMinEntry = 42;
-// A miss is aimed this far to the side of the ring: past the board's edge, onto the floor.
-constexpr float kMissSideways = 1.6f;
+// A miss is aimed this far to the side of the ring (the widest the screen allows): well clear
+// of the rim, onto the floor.
+constexpr float kMissSideways[] = {1.6f, 1.3f, 1.0f, 0.8f};
 // After a throw the bot watches the ball until it has reached the ring and a little more.
 constexpr float kWatchAfterFlight = 0.2f;
 
@@ -168,13 +169,21 @@ std::optional<Bot::ShotPlan> Bot::plan(bool miss) const {
 }
 
 std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss, std::optional<int> frames) const {
-  const engine::Camera& cam = *view.camera;
-  vec3 target = view.ring;
-  if (miss) {
-    vec3 side = cam.transform().right();
-    side.y = 0;
-    target += glm::normalize(side) * kMissSideways;
+  if (!miss) return planAt(view, view.ring, false, frames);
+  // Wide of the ring on the side away from the board, as wide as the screen lets the swipe go.
+  vec3 side = view.camera->transform().right();
+  side.y = 0;
+  side = glm::normalize(side);
+  if (side.z > 0) side = -side;
+  for (float offset : kMissSideways) {
+    if (auto shot = planAt(view, view.ring + side * offset, true, frames)) return shot;
   }
+  return std::nullopt;
+}
+
+std::optional<Bot::ShotPlan> Bot::planAt(const View& view, vec3 target, bool miss,
+                                         std::optional<int> frames) const {
+  const engine::Camera& cam = *view.camera;
   const float gravity = std::abs(app_.physics().gravity.y);
   const float frameGame = kFrameSeconds * app_.time().timeScale();
   if (frameGame <= 0) return std::nullopt;
@@ -190,7 +199,7 @@ std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss, std::opti
     const float seconds = static_cast<float>(k) * frameGame;
     const float power = powerFor(seconds);
     const auto arc = highArc(view.ball, target, power, gravity, engine::Time::kFixedDeltaTime);
-    if (!arc || (!miss && arc->entryAngle < kMinEntry && !frames)) continue;
+    if (!arc || (!miss && !frames && arc->entryAngle < kMinEntry)) continue;
     const auto release = releaseFor(cam, view.ball, glm::normalize(arc->velocity), power);
     if (!release || !onScreen(*release, app_.screenSize())) continue;
     const float score = std::abs(arc->entryAngle - kPreferredEntry);

@@ -62,7 +62,11 @@ class Bot {
 
   std::optional<View> look() const;
   bool ready(const View& view);
+  /// The best swipe for a basket or a miss; with `frames` only a swipe of that many frames.
   std::optional<ShotPlan> planFor(const View& view, bool miss, std::optional<int> frames) const;
+  /// The swipe that lands the ball on `target`; for a basket only steep enough entries.
+  std::optional<ShotPlan> planAt(const View& view, engine::vec3 target, bool miss,
+                                 std::optional<int> frames) const;
   void startSwipe(const ShotPlan& plan, bool miss);
   void finishShot(bool thrown);
 

@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "game/destory_on_start.h"
 #include "game/goal_area.h"
+#include "game/goal_board.h"
 #include "game/goal_hoop.h"
+#include "scenes/court/backboard_fragments.h"
 #include "scenes/court/looks.h"
 #include "scenes/game_tuning.h"
 
@@ -54,6 +56,10 @@ void buildBoard(engine::Scene& scene) {
   auto& collider = board.addComponent<engine::BoxCollider>();
   collider.size = size;
   collider.restitution = 0.8f;  // glass gives a little less than the rim
+  auto& breakable = board.addComponent<game::GoalBoard>();
+  breakable.hitboardSound = {"hitboardSound"};
+  breakable.glassbreakSound = {"glassbreakSound"};
+  breakable.fragments = backboardFragments(size);
 
   // The bracket that holds the ring to the board.
   const float gap = tuning::kBoardFaceZ - tuning::kRingRadius;

@@ -8,7 +8,8 @@ class Scene;
 namespace scenes::court {
 
 /// The basket: the hoop (whose GoalHoop builds the rim colliders on its first frame) with its
-/// rim and net, the backboard, the pole, and the scoring trigger under the ring. Returns the
+/// rim and net, the backboard that shatters under the last shot, the pole, and the scoring
+/// trigger under the ring. Returns the
 /// trigger's object, which carries GoalArea.
 engine::GameObject& buildBasket(engine::Scene& scene);
 

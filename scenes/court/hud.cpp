@@ -71,7 +71,7 @@ engine::GameObject& banner(engine::Scene& scene, std::string name, engine::GameO
 
 }  // namespace
 
-void buildHud(engine::Scene& scene, engine::GameObject& gameManager, game::GameMgr& gm) {
+engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManager, game::GameMgr& gm) {
   engine::GameObject& canvas = scene.createUi("Canvas", nullptr);
   canvas.addComponent<engine::Canvas>();
 
@@ -123,6 +123,7 @@ void buildHud(engine::Scene& scene, engine::GameObject& gameManager, game::GameM
   toStore.addComponent<engine::Button>().bind(gameManager, "toitemstore");
   menu.setActive(false);
   gm.gameovermenuPanel = &menu;
+  return canvas;
 }
 
 }  // namespace scenes::court

@@ -1,0 +1,96 @@
+// The game scene played by the runner's bot: every shooting position can be scored from, and
+// the bot's swipes go in.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/sim/bot.h"
+#include "engine/core/game_object.h"
+#include "game/game_mgr.h"
+#include "scenes/game_scene.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using testing_support::AppFixture;
+
+class PlayTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    load(scenes::buildGameScene, "game");
+    gm_ = app().find("GameManager")->getComponent<game::GameMgr>();
+    bot_ = std::make_unique<sim::Bot>(app());
+  }
+  void frame() {
+    bot_->beforeFrame();
+    app().frame(1.0f / 60.0f);
+  }
+  /// Holds the level open and puts the next shot at `index`.
+  void standAt(int index) {
+    gm_->setTimeRemaining(1000);
+    gm_->pointindex = index;
+    gm_->iswitching = true;
+  }
+  /// Frames until the bot has thrown one more ball and it has come down.
+  int hitsOfOneShot(bool miss) {
+    const int before = bot_->shotsThrown();
+    bot_->requestShot(miss);
+    for (int i = 0; i < 60 * 20 && bot_->shotsThrown() == before; ++i) frame();
+    EXPECT_EQ(bot_->shotsThrown(), before + 1) << "the bot threw nothing";
+    const std::size_t hits = events_.entries.size();
+    for (int i = 0; i < 60 * 3; ++i) frame();
+    int count = 0;
+    for (std::size_t i = hits; i < events_.entries.size(); ++i) {
+      const auto& e = events_.entries[i];
+      if (e.kind == "sound" && e.fields["clip"] == "hitnetSound") ++count;
+    }
+    return count;
+  }
+
+  game::GameMgr* gm_ = nullptr;
+  std::unique_ptr<sim::Bot> bot_;
+};
+
+TEST_F(PlayTest, EveryPositionHasAScoringSwipeBetweenTheQuickestAndTheSlowest) {
+  frames(2);
+  for (int p = 0; p < static_cast<int>(gm_->points.size()); ++p) {
+    standAt(p);
+    frames(180);
+    const auto plan = bot_->plan(false);
+    ASSERT_TRUE(plan) << "position " << p;
+    EXPECT_GE(plan->swipeSeconds, 0.2f - 1e-4f) << "position " << p;
+    EXPECT_LE(plan->swipeSeconds, 0.55f + 1e-4f) << "position " << p;
+    EXPECT_GE(plan->entryAngle, 42.0f) << "position " << p;
+    EXPECT_EQ(hitsOfOneShot(false), 1) << "position " << p << ": " << plan->swipeSeconds << " s, "
+                                       << plan->entryAngle << " deg";
+  }
+}
+
+TEST_F(PlayTest, AHundredBotShotsAcrossAllPositionsScoreAtLeastNinetyFive) {
+  frames(2);
+  int scored = 0;
+  std::map<int, int> missesAt;
+  for (int shot = 0; shot < 100; ++shot) {
+    const int p = shot % static_cast<int>(gm_->points.size());
+    standAt(p);
+    if (hitsOfOneShot(false) >= 1) {
+      ++scored;
+    } else {
+      ++missesAt[p];
+    }
+  }
+  std::string misses;
+  for (const auto& [p, n] : missesAt) misses += " " + std::to_string(p) + ":" + std::to_string(n);
+  EXPECT_GE(scored, 95) << "misses by position:" << misses;
+}
+
+TEST_F(PlayTest, AShotAimedToMissMisses) {
+  frames(2);
+  for (int p = 0; p < static_cast<int>(gm_->points.size()); ++p) {
+    standAt(p);
+    EXPECT_EQ(hitsOfOneShot(true), 0) << "position " << p;
+  }
+}
+
+}  // namespace
