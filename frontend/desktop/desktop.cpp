@@ -10,6 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "frontend/audio/mixer.h"
 #include "frontend/audio/sound_player.h"
+#include "frontend/desktop/log_printer.h"
 #include "frontend/image/png.h"
 #include "frontend/input/input_router.h"
 #include "frontend/render/frame_renderer.h"
@@ -65,6 +66,7 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
   }
   d->sounds_ = std::make_unique<SoundPlayer>(d->mixer_.get());
   d->sounds_->preloadKnownClips();
+  d->logPrinter_ = std::make_unique<LogPrinter>();
   return d;
 }
 
@@ -78,6 +80,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::attach(const DesktopRun& run) {
+  run.app->events().addSink(logPrinter_.get());
   run.app->events().addSink(sounds_.get());
   run.app->setRenderHook([this, &run] { render(run, pointer_); });
 }
@@ -85,6 +88,7 @@ void Desktop::attach(const DesktopRun& run) {
 void Desktop::detach(const DesktopRun& run) {
   run.app->setRenderHook(nullptr);
   run.app->events().removeSink(sounds_.get());
+  run.app->events().removeSink(logPrinter_.get());
   run.app->prefs().flush();
 }
 

@@ -16,6 +16,7 @@ class App;
 namespace frontend {
 
 class FrameRenderer;
+class LogPrinter;
 class Mixer;
 class SoundPlayer;
 class TextRasterizer;
@@ -69,6 +70,7 @@ class Desktop {
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<LogPrinter> logPrinter_;
   HostScreenView hostView_;
   std::optional<engine::vec2> pointer_;
   bool audioStarted_ = false;

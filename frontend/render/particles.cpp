@@ -105,11 +105,18 @@ void ParticleSimulator::update(const EmitterInput& in) {
   e.lastTime = now_;
   e.frame = frame_;
 
+  advance(e.particles, 0, dt);
   const Look& look = lookOf(in.effect);
   if (in.startedAt >= 0 && in.startedAt != e.lastStart) {
     e.lastStart = in.startedAt;
+    const auto age = static_cast<float>(std::max(0.0, now_ - in.startedAt));
     // A play long before the simulator first saw the emitter has already burnt out.
-    if (look.rate <= 0 && now_ - in.startedAt < look.lifeMax) burst(e, in);
+    if (look.rate <= 0 && age < look.lifeMax) {
+      const std::size_t first = e.particles.size();
+      burst(e, in);
+      // The burst began at play(), which may lie between two frames.
+      advance(e.particles, first, age);
+    }
   }
   if (look.rate > 0 && in.emitting) {
     e.spawnDebt += look.rate * dt;
@@ -117,7 +124,7 @@ void ParticleSimulator::update(const EmitterInput& in) {
     e.spawnDebt -= static_cast<float>(count);
     spawn(e, in, count);
   }
-  step(e, dt);
+  std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
 void ParticleSimulator::endFrame() {
@@ -168,11 +175,12 @@ void ParticleSimulator::spawn(Emitter& e, const EmitterInput& in, int count) {
   }
 }
 
-void ParticleSimulator::step(Emitter& e, float dt) {
+void ParticleSimulator::advance(std::vector<Particle>& particles, std::size_t first, float dt) {
   while (dt > 0) {
     const float h = std::min(dt, kMaxStep);
     dt -= h;
-    for (Particle& p : e.particles) {
+    for (std::size_t i = first; i < particles.size(); ++i) {
+      Particle& p = particles[i];
       p.age += h;
       if (p.age < 0) continue;  // not born yet (delayed rings)
       p.velocity.y += p.gravity * h;
@@ -180,7 +188,6 @@ void ParticleSimulator::step(Emitter& e, float dt) {
       p.position += p.velocity * h;
     }
   }
-  std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
 }  // namespace frontend

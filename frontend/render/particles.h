@@ -76,7 +76,8 @@ class ParticleSimulator {
   };
   void burst(Emitter& e, const EmitterInput& in);
   void spawn(Emitter& e, const EmitterInput& in, int count);
-  static void step(Emitter& e, float dt);
+  /// Moves particles from index `first` on forward by `dt` seconds in fixed small steps.
+  static void advance(std::vector<Particle>& particles, std::size_t first, float dt);
 
   std::map<std::int32_t, Emitter> emitters_;  // ordered: the same draw order every run
   std::uint64_t seed_;

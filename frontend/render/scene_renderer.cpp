@@ -329,8 +329,8 @@ void SceneRenderer::render(const engine::App& app) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
-  stats_.cachedMeshes = meshes_.size();
   meshes_.trim(kMeshCacheCapacity);
+  stats_.cachedMeshes = meshes_.size();
 }
 
 }  // namespace frontend

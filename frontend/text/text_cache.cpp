@@ -2,10 +2,10 @@
 
 namespace frontend {
 
-const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth) {
-  TextKey key{std::string(text), pixelSize, wrapWidth};
+const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align) {
+  TextKey key{std::string(text), pixelSize, wrapWidth, align};
   if (TextTexture* t = cache_.find(key)) return t->width > 0 ? t : nullptr;
-  const TextBitmap bitmap = rasterizer_.render(text, pixelSize, wrapWidth);
+  const TextBitmap bitmap = rasterizer_.render(text, pixelSize, wrapWidth, align);
   TextTexture entry;
   if (!bitmap.empty()) {
     entry.texture = gl::makeTexture();

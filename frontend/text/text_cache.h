@@ -14,13 +14,15 @@ struct TextKey {
   std::string text;
   int pixelSize = 0;
   int wrapWidth = 0;
+  engine::TextAlign align = engine::TextAlign::Left;
   bool operator==(const TextKey&) const = default;
 };
 
 struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
     return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B1u) ^
-           (static_cast<std::size_t>(k.wrapWidth) << 20);
+           (static_cast<std::size_t>(k.wrapWidth) << 20) ^
+           (static_cast<std::size_t>(k.align) << 40);
   }
 };
 
@@ -32,7 +34,7 @@ struct TextTexture {
   int height = 0;
 };
 
-/// Text textures by (text, pixel size, wrap width), least recently used dropped beyond a
+/// Text textures by (text, pixel size, wrap width, line alignment), least recently used dropped beyond a
 /// capacity at the end of each frame. Needs a current GL context.
 class TextCache {
  public:
@@ -41,7 +43,7 @@ class TextCache {
 
   /// The texture of `text`, rendering and uploading it on first use; null for text that
   /// draws nothing. Valid until endFrame().
-  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth);
+  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align);
   /// Trims the cache to its capacity.
   void endFrame() { cache_.trim(capacity_); }
   std::size_t size() const { return cache_.size(); }

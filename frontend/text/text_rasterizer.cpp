@@ -50,12 +50,16 @@ int TextRasterizer::lineHeight(int pixelSize) {
   return f ? TTF_FontLineSkip(f) : 0;
 }
 
-TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrapWidth) {
+TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align) {
   TextBitmap out;
   TTF_Font* f = font(pixelSize);
   if (!f || text.empty()) return out;
   const std::string utf8(text);
   const SDL_Color white{255, 255, 255, 255};
+  int wrapped = TTF_WRAPPED_ALIGN_LEFT;
+  if (align == engine::TextAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
+  if (align == engine::TextAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
+  TTF_SetFontWrappedAlign(f, wrapped);
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!surface) return out;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/widgets.h"
 #include "frontend/text/font_locator.h"
 #include "frontend/util/lru_cache.h"
 
@@ -32,8 +33,10 @@ class TextRasterizer {
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
   /// Renders `text` at `pixelSize` pixels, breaking lines at '\n' and wherever a line would
-  /// pass `wrapWidth` pixels (0: only at '\n'). Empty text gives an empty bitmap.
-  TextBitmap render(std::string_view text, int pixelSize, int wrapWidth);
+  /// pass `wrapWidth` pixels (0: only at '\n'), each line aligned by `align` inside the
+  /// bitmap. Empty text gives an empty bitmap.
+  TextBitmap render(std::string_view text, int pixelSize, int wrapWidth,
+                    engine::TextAlign align = engine::TextAlign::Left);
   /// Whether the font has a glyph for every character of `text` (invalid UTF-8: false).
   bool covers(std::string_view text);
   /// Height of one line at `pixelSize`.

@@ -31,7 +31,7 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
   if (text.empty() || color.w <= 0 || scale <= 0) return;
   const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)));
   const int wrap = std::max(0, static_cast<int>(box.size().x / scale * pixelScale_));
-  const TextTexture* t = text_.get(text, pixelSize, wrap);
+  const TextTexture* t = text_.get(text, pixelSize, wrap, align);
   if (!t) return;
   const vec2 size = vec2(static_cast<float>(t->width), static_cast<float>(t->height)) / pixelScale_ * scale;
   float x = box.center().x - size.x * 0.5f;

@@ -1,0 +1,130 @@
+#include "frontend/input/input_router.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/app.h"
+#include "frontend/host/host_screen_view.h"
+#include "frontend/host/host_screens.h"
+
+namespace frontend {
+namespace {
+
+class FakeHost : public HostScreens {
+ public:
+  HostScreenState state;
+  std::vector<HostAction> actions;
+  HostScreenState screen() const override { return state; }
+  void act(HostAction action) override { actions.push_back(action); }
+};
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  return e;
+}
+
+// A 540 x 960 window showing the game in full: window pixel (x, y) is screen (2x, 1920 - 2y).
+class InputRouterTest : public testing::Test {
+ protected:
+  engine::App app;
+  FakeHost host;
+  HostScreenView view;
+  InputRouter router{app, &host, &view};
+  Viewport viewport{0, 0, 540, 960};
+
+  bool send(const SDL_Event& e) { return router.handle(e, viewport); }
+  void frame() { app.frame(1.0f / 60.0f); }
+};
+
+TEST_F(InputRouterTest, TheLeftButtonIsThePrimaryPointer) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900));
+  frame();
+  EXPECT_TRUE(app.input().pointerPressed());
+  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(540, 120));
+
+  send(mouse(SDL_MOUSEMOTION, 280, 600));
+  frame();
+  EXPECT_TRUE(app.input().pointerHeld());
+  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(560, 720));
+
+  send(mouse(SDL_MOUSEBUTTONUP, 290, 100));
+  frame();
+  EXPECT_TRUE(app.input().pointerReleased());
+  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(580, 1720));
+  EXPECT_EQ(router.pointer(), engine::vec2(580, 1720));
+}
+
+TEST_F(InputRouterTest, OtherButtonsDoNotTouch) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900, SDL_BUTTON_RIGHT));
+  frame();
+  EXPECT_FALSE(app.input().pointerPressed());
+}
+
+TEST_F(InputRouterTest, EscapeAndBackspaceAreTheBackKey) {
+  for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
+    send(key(sym));
+    frame();
+    EXPECT_TRUE(app.input().backPressed()) << sym;
+  }
+  send(key(SDLK_ESCAPE, 1));  // auto-repeat of a held key
+  send(key(SDLK_SPACE));
+  frame();
+  EXPECT_FALSE(app.input().backPressed());
+}
+
+TEST_F(InputRouterTest, AHostScreenTakesClicksAndTheBackKey) {
+  host.state = {HostScreenKind::Login, 0};
+  const engine::vec2 login = HostScreenView::buttons(host.state)[0].rect.center();  // canvas = screen here
+  const int wx = static_cast<int>(login.x / 2);
+  const int wy = static_cast<int>((1920 - login.y) / 2);
+  send(mouse(SDL_MOUSEBUTTONDOWN, wx, wy));
+  send(mouse(SDL_MOUSEBUTTONUP, wx, wy));
+  send(key(SDLK_ESCAPE));
+  frame();
+  EXPECT_FALSE(app.input().pointerPressed()) << "the game under the sheet sees nothing";
+  EXPECT_FALSE(app.input().backPressed());
+  EXPECT_EQ(host.actions, (std::vector<HostAction>{HostAction::LoginConfirm, HostAction::LoginCancel}));
+}
+
+TEST_F(InputRouterTest, ASwipeStartedInTheGameEndsInTheGame) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900));
+  frame();
+  host.state = {HostScreenKind::Video, 5};  // a video opens mid-swipe
+  send(mouse(SDL_MOUSEBUTTONUP, 270, 500));
+  frame();
+  EXPECT_TRUE(app.input().pointerReleased()) << "the game's press must not stay held";
+  EXPECT_TRUE(host.actions.empty());
+}
+
+TEST_F(InputRouterTest, ClosingTheWindowEndsTheRun) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_FALSE(send(quit));
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  EXPECT_FALSE(send(close));
+  EXPECT_TRUE(send(key(SDLK_a)));
+}
+
+}  // namespace
+}  // namespace frontend
