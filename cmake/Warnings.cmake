@@ -1,8 +1,10 @@
 # One place for the project's compile flags, applied to every hoops target.
+# -Wnull-dereference is left out: at -O2 GCC 12 reports it from inside the standard library
+# and GoogleTest wherever they are inlined, which buries real warnings.
 add_library(hoops_flags INTERFACE)
 target_compile_options(hoops_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wno-missing-field-initializers)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports impossible std::string copies at -O2/-O3 (its bug 105329); the warning has
   # no true positives left for us to lose.
