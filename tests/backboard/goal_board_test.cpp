@@ -1,6 +1,7 @@
 #include "game/goal_board.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct TagCase {
   std::vector<std::string> sounds;
   int copies;
 };
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.tag; }
 
 class BallTag : public BoardTest, public ::testing::WithParamInterface<TagCase> {};
 
