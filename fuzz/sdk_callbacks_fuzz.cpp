@@ -19,10 +19,22 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kMethods{
-    "initCb",   "loginCb",    "logoutCb",  "floatLogoutCb", "floatAccountChangeCb", "payCb",
-    "serverListCb", "checkSingleOrderCb", "exitCb", "showAdCb", "getChannelIdCb",
-    "login",    "logout",     "showAD",    "moregames",     "addlife"};
+constexpr std::array<std::string_view, 16> kMethods{"initCb",
+                                                    "loginCb",
+                                                    "logoutCb",
+                                                    "floatLogoutCb",
+                                                    "floatAccountChangeCb",
+                                                    "payCb",
+                                                    "serverListCb",
+                                                    "checkSingleOrderCb",
+                                                    "exitCb",
+                                                    "showAdCb",
+                                                    "getChannelIdCb",
+                                                    "login",
+                                                    "logout",
+                                                    "showAD",
+                                                    "moregames",
+                                                    "addlife"};
 
 // The reward outcomes land here; what the real lives manager does with them is not the SDK's.
 class LifeManagerStandIn : public engine::Component {

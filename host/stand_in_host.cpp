@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
@@ -32,7 +31,8 @@ constexpr std::array<MethodSignature, 12> kMethods{{
     {"SDK_Login", kText1},
     {"SDK_Logout", kText1},
     {"SDK_Pay",
-     "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+     "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
+     "String;)V"},
     {"getGameServerList", "()V"},
     {"checkSingleOrder", "()V"},
     {"SDK_GameRoleLogin", kText1},
@@ -59,7 +59,8 @@ engine::JavaClassHandle StandInHost::findClass(std::string_view name) {
 engine::JavaObjectHandle StandInHost::getStaticObjectField(engine::JavaClassHandle cls,
                                                            std::string_view name,
                                                            std::string_view signature) {
-  if (cls.id == kSelf && name == player().activityField && signature == player().activitySignature) {
+  if (cls.id == kSelf && name == player().activityField &&
+      signature == player().activitySignature) {
     return {kSelf};
   }
   engine::log::error("stand-in host: no static field " + std::string(name) + " " +
@@ -96,17 +97,25 @@ void StandInHost::invokeVoid(engine::JavaObjectHandle object, std::string_view m
   } else if (method == "SDK_Logout") {
     later("logoutCb", codeOnly(0));
   } else if (method == "SDK_Pay") {
-    later("payCb", nlohmann::json{{"code", 1}, {"msg", "the stand-in host takes no payments"}}.dump());
+    later("payCb",
+          nlohmann::json{{"code", 1}, {"msg", "the stand-in host takes no payments"}}.dump());
   } else if (method == "getGameServerList") {
     later("serverListCb",
-          nlohmann::json{{"code", 0}, {"data", {{"GameExchangeInfo", nlohmann::json::array()}}}}.dump());
+          nlohmann::json{{"code", 0}, {"data", {{"GameExchangeInfo", nlohmann::json::array()}}}}
+              .dump());
   } else if (method == "checkSingleOrder") {
     later("checkSingleOrderCb", codeOnly(0));
   } else if (method == "showAd") {
     switch (config_.videoOutcome) {
-      case VideoOutcome::Ok: show(Screen::RewardedVideo); break;
-      case VideoOutcome::Fail4: later("showAdCb", codeOnly(4)); break;
-      case VideoOutcome::Fail5: later("showAdCb", codeOnly(5)); break;
+      case VideoOutcome::Ok:
+        show(Screen::RewardedVideo);
+        break;
+      case VideoOutcome::Fail4:
+        later("showAdCb", codeOnly(4));
+        break;
+      case VideoOutcome::Fail5:
+        later("showAdCb", codeOnly(5));
+        break;
     }
   } else if (method == "SDK_Exit") {
     show(Screen::ExitConfirmation);
@@ -122,7 +131,8 @@ void StandInHost::later(std::string method, std::string message) {
 }
 
 void StandInHost::show(Screen screen) {
-  const double seconds = screen == Screen::RewardedVideo ? config_.videoSeconds : config_.sheetSeconds;
+  const double seconds =
+      screen == Screen::RewardedVideo ? config_.videoSeconds : config_.sheetSeconds;
   screens_.push_back({screen, seconds});
 }
 
@@ -198,7 +208,8 @@ void StandInHost::closeVideo() {
 
 void StandInHost::answer(const std::string& method, const std::string& message) {
   if (!objectName_) {
-    engine::log::error("stand-in host: answer " + method + " dropped, the game registered no object");
+    engine::log::error("stand-in host: answer " + method +
+                       " dropped, the game registered no object");
     return;
   }
   if (!deliver({*objectName_, method, message})) {

@@ -52,7 +52,9 @@ class StandInHost : public engine::JavaBridge {
   void answer(const std::string& method, const std::string& message);
 
   /// Where the more-games page is opened (the app's link opener).
-  void setPageOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+  void setPageOpener(std::function<void(const std::string&)> opener) {
+    opener_ = std::move(opener);
+  }
   /// The object name the game registered; absent before that.
   const std::optional<std::string>& engineObjectName() const { return objectName_; }
   const StandInHostConfig& config() const { return config_; }

@@ -16,14 +16,13 @@ using Kind = velorasdk::MessageReader::Kind;
 engine::Handle<ADManager> ADManager::instance_;
 
 const engine::OperationTable& ADManager::operations() const {
-  static const engine::OperationTable table{
-      {
-          HOOPS_OP(ADManager, login),
-          HOOPS_OP(ADManager, logout),
-          HOOPS_OP_TEXT(ADManager, showAD),
-          HOOPS_OP(ADManager, moregames),
-      },
-      &listenerOperations()};
+  static const engine::OperationTable table{{
+                                                HOOPS_OP(ADManager, login),
+                                                HOOPS_OP(ADManager, logout),
+                                                HOOPS_OP_TEXT(ADManager, showAD),
+                                                HOOPS_OP(ADManager, moregames),
+                                            },
+                                            &listenerOperations()};
   return table;
 }
 
@@ -153,7 +152,8 @@ void ADManager::getChannelIdCb(const std::string& message) {
   if (!inner) return;
   const nlohmann::json* channelId = read.member(*inner, "channelId", Kind::String);
   if (!channelId) return;
-  progress::write(app().prefs(), progress::keys::channelId, channelId->get_ref<const std::string&>());
+  progress::write(app().prefs(), progress::keys::channelId,
+                  channelId->get_ref<const std::string&>());
 }
 
 void ADManager::callLifeManager(std::string_view operation) {

@@ -31,22 +31,32 @@ class ADManager : public velorasdk::VeloraSDKListener {
   /// Opens the SDK's more-games page.
   void moregames();
 
+  /// Becomes Instance (kept across loads) if none is alive, then registers with the SDK.
   void awake() override;
+  /// Asks the SDK for the channel id.
   void start() override;
+  /// The back key asks the SDK to exit (logout()).
   void update() override;
 
+  /// Answers without an effect in the game.
   void initCb(const std::string& message) override;
-  void loginCb(const std::string& message) override;
   void logoutCb(const std::string& message) override;
   void floatLogoutCb(const std::string& message) override;
   void floatAccountChangeCb(const std::string& message) override;
   void payCb(const std::string& message) override;
-  void serverListCb(const std::string& message) override;
   void checkSingleOrderCb(const std::string& message) override;
+  /// Code 0: fills and reports the role record, then fades to "start".
+  void loginCb(const std::string& message) override;
+  /// Code 0: appends the listed products to productItems.
+  void serverListCb(const std::string& message) override;
+  /// Code 0: quits the application.
   void exitCb(const std::string& message) override;
+  /// The rewarded video's progress: 0 earns, 3 grants or fails, 4 and 5 fail (on "LifeManager").
   void showAdCb(const std::string& message) override;
+  /// Code 0: stores the channel id in the preference "channelId".
   void getChannelIdCb(const std::string& message) override;
 
+  /// The four requests by name, then the eleven answers.
   const engine::OperationTable& operations() const override;
 
   /// The role's creation time from seconds since 1970-01-01 00:00:00 local time (fraction

@@ -9,20 +9,28 @@ namespace {
 
 bool is(const nlohmann::json& value, MessageReader::Kind kind) {
   switch (kind) {
-    case MessageReader::Kind::Integer: return value.is_number_integer();
-    case MessageReader::Kind::String: return value.is_string();
-    case MessageReader::Kind::Object: return value.is_object();
-    case MessageReader::Kind::Array: return value.is_array();
+    case MessageReader::Kind::Integer:
+      return value.is_number_integer();
+    case MessageReader::Kind::String:
+      return value.is_string();
+    case MessageReader::Kind::Object:
+      return value.is_object();
+    case MessageReader::Kind::Array:
+      return value.is_array();
   }
   return false;
 }
 
 const char* nameOf(MessageReader::Kind kind) {
   switch (kind) {
-    case MessageReader::Kind::Integer: return "an integer";
-    case MessageReader::Kind::String: return "a string";
-    case MessageReader::Kind::Object: return "an object";
-    case MessageReader::Kind::Array: return "an array";
+    case MessageReader::Kind::Integer:
+      return "an integer";
+    case MessageReader::Kind::String:
+      return "a string";
+    case MessageReader::Kind::Object:
+      return "an object";
+    case MessageReader::Kind::Array:
+      return "an array";
   }
   return "?";
 }

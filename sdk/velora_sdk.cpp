@@ -11,9 +11,13 @@ VeloraSDK& VeloraSDK::getInstance() {
   return *_instance;
 }
 
-void VeloraSDK::setListener(VeloraSDKListener* listener) { VeloraImp::Instance().setListener(listener); }
+void VeloraSDK::setListener(VeloraSDKListener* listener) {
+  VeloraImp::Instance().setListener(listener);
+}
 void VeloraSDK::login() { VeloraImp::Instance().login(); }
-void VeloraSDK::logout(const Text& gameUserInfoJson) { VeloraImp::Instance().logout(gameUserInfoJson); }
+void VeloraSDK::logout(const Text& gameUserInfoJson) {
+  VeloraImp::Instance().logout(gameUserInfoJson);
+}
 void VeloraSDK::pay(const Text& payType, std::int32_t payMoney, const Text& productName,
                     const Text& productId, const Text& extra, const Text& gameUserInfoJson) {
   VeloraImp::Instance().pay(payType, payMoney, productName, productId, extra, gameUserInfoJson);

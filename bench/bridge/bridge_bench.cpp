@@ -1,7 +1,6 @@
 // Costs of the SDK bridge: the role record's JSON, a host call and an answer's round trip
 // through the real JVM, and the in-process stand-in host.
 #include <benchmark/benchmark.h>
-
 #include <jni.h>
 
 #include <string>
@@ -85,8 +84,9 @@ void BM_StandInCallAndTick(benchmark::State& state) {
   config.videoSeconds = 0;
   host::StandInHost host(config);
   host.connect(&queue);
-  const auto activity = host.getStaticObjectField(host.findClass("com/hoops/host/HostPlayer"),
-                                                  "currentActivity", "Lcom/hoops/host/HostActivity;");
+  const auto activity =
+      host.getStaticObjectField(host.findClass("com/hoops/host/HostPlayer"), "currentActivity",
+                                "Lcom/hoops/host/HostActivity;");
   const std::vector<engine::JavaArg> name{std::optional<std::string>("ADManager")};
   host.callVoid(activity, "setEngineObjectName", name);
   const std::vector<engine::JavaArg> args{std::optional<std::string>("rewardAD"),

@@ -20,8 +20,9 @@ double WallClock::secondsSinceEpoch() const {
   if (localtime_r(&ts.tv_sec, &local) == nullptr) {
     return static_cast<double>(ts.tv_sec) + fraction;
   }
-  const LocalDateTime at{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                         local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
+  const LocalDateTime at{local.tm_year + 1900, local.tm_mon + 1,
+                         local.tm_mday,        local.tm_hour,
+                         local.tm_min,         local.tm_sec > 59 ? 59 : local.tm_sec};
   return static_cast<double>(at.toSeconds() - epoch) + fraction;
 }
 

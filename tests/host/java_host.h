@@ -1,11 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/bridge/jni/desktop_jvm.h"
 #include "engine/bridge/utf16.h"

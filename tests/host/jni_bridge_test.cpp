@@ -1,11 +1,12 @@
+#include "engine/bridge/jni/jni_bridge.h"
+
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "engine/bridge/jni/jni_bridge.h"
 #include "sdk/message_filter.h"
 #include "sdk/velora_sdk.h"
 #include "tests/host/java_host.h"
@@ -27,7 +28,8 @@ class JniBridgeTest : public testing_support::BridgeFixture {
     BridgeFixture::SetUp();
     ASSERT_NE(JavaHost::vm(), nullptr);
     host_ = std::make_unique<JavaHost>("玩家𝄞", "渠道-7");
-    bridge_ = &installBridge(std::make_unique<engine::JniBridge>(JavaHost::vm(), engine::JavaPlayer{}));
+    bridge_ =
+        &installBridge(std::make_unique<engine::JniBridge>(JavaHost::vm(), engine::JavaPlayer{}));
     velorasdk::installMessageFilter(app());
     load([](engine::Scene& s) { s.create("ADManager").addComponent<RecordingListener>(); });
     listener_ = app().find("ADManager")->getComponent<RecordingListener>();
@@ -95,7 +97,8 @@ TEST_F(JniBridgeTest, AnswersComeBackOnTheMainThreadBetweenFrames) {
   EXPECT_EQ(deliveredOn, std::this_thread::get_id());
   EXPECT_EQ(listener_->received,
             (Received{{"loginCb", "{\"code\":0,\"data\":{\"vlOpenId\":\"玩家𝄞\"}}"},
-                      {"getChannelIdCb", "{\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"渠道-7\\\"}\"}"}}));
+                      {"getChannelIdCb",
+                       "{\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"渠道-7\\\"}\"}"}}));
   const auto messages = events_.of("message");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0]["obj"], "ADManager");
@@ -108,21 +111,24 @@ TEST_F(JniBridgeTest, AJavaExceptionIsLoggedClearedAndNotFatal) {
 
   const auto errors = logs("error");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Java exception in showAd: java.lang.NullPointerException: showAd: type is null");
+  EXPECT_EQ(errors[0],
+            "Java exception in showAd: java.lang.NullPointerException: showAd: type is null");
   EXPECT_EQ(host_->received().back(), "SDK_Exit(null)");
 }
 
 TEST_F(JniBridgeTest, AMethodJavaDoesNotHaveIsLoggedAndNotFatal) {
-  const auto activity = bridge_->getStaticObjectField(
-      bridge_->findClass("com/hoops/host/HostPlayer"), "currentActivity",
-      "Lcom/hoops/host/HostActivity;");
+  const auto activity =
+      bridge_->getStaticObjectField(bridge_->findClass("com/hoops/host/HostPlayer"),
+                                    "currentActivity", "Lcom/hoops/host/HostActivity;");
   const std::vector<engine::JavaArg> args{std::int32_t{1}};
 
   bridge_->callVoid(activity, "SDK_Login", args);
 
   const auto errors = logs("error");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Java exception in GetMethodID SDK_Login(I)V: java.lang.NoSuchMethodError: Lcom/hoops/host/HostActivity;.SDK_Login(I)V");
+  EXPECT_EQ(errors[0],
+            "Java exception in GetMethodID SDK_Login(I)V: java.lang.NoSuchMethodError: "
+            "Lcom/hoops/host/HostActivity;.SDK_Login(I)V");
   EXPECT_TRUE(host_->received().empty());
 }
 

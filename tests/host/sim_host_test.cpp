@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/sim/runner.h"
 #include "tests/host/temp_dir.h"
@@ -42,7 +42,8 @@ class SimHostTest : public ::testing::Test {
       if (ev == "host") {
         out.push_back("host " + e["method"].get<std::string>() + " " + e["args"].dump());
       } else if (ev == "message") {
-        out.push_back("message " + e["method"].get<std::string>() + " " + e["text"].get<std::string>());
+        out.push_back("message " + e["method"].get<std::string>() + " " +
+                      e["text"].get<std::string>());
       } else if (ev == "scene" || ev == "quit") {
         out.push_back(ev + (e.contains("name") ? " " + e["name"].get<std::string>() : ""));
       } else if (ev == "log" && e["level"] == "error") {
@@ -62,7 +63,9 @@ TEST_F(SimHostTest, TheStandInAnswersLoginVideoAndExitByItself) {
   EXPECT_EQ(at(0), "host setEngineObjectName [\"ADManager\"]");
   EXPECT_EQ(at(1), "scene login");
   EXPECT_EQ(at(2), "host getChannelId []");
-  EXPECT_EQ(at(3), "message getChannelIdCb {\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"hoops-desktop\\\"}\"}");
+  EXPECT_EQ(
+      at(3),
+      "message getChannelIdCb {\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"hoops-desktop\\\"}\"}");
   EXPECT_EQ(at(4), "host SDK_Login [\"DEFAULT\"]");
   EXPECT_EQ(at(5).rfind("message loginCb {\"code\":0,\"data\":{\"vlOpenId\":\"vl", 0), 0u);
   // The role record carries the data directory's account and the fixed clock's seconds.
@@ -81,21 +84,22 @@ TEST_F(SimHostTest, TheStandInAnswersLoginVideoAndExitByItself) {
 }
 
 TEST_F(SimHostTest, InManualModeOnlyTheScenarioAnswers) {
-  EXPECT_EQ(run("manual_answers.scn"),
-            (std::vector<std::string>{
-                "host setEngineObjectName [\"ADManager\"]",
-                "scene login",
-                "host getChannelId []",
-                "host SDK_Login [\"DEFAULT\"]",
-                "message loginCb {\"code\":\"0\",\"data\":{\"vlOpenId\":\"typed\"}}",
-                "error loginCb: member \"code\" is not an integer",
-                "message login {}",
-                "error host message to 'login', which is not an SDK listener operation, dropped",
-                "message getChannelIdCb {\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"2031505701\\\"}\"}",
-                "message exitCb {\"code\":1}",
-                "message exitCb {\"code\":0}",
-                "quit",
-            }));
+  EXPECT_EQ(
+      run("manual_answers.scn"),
+      (std::vector<std::string>{
+          "host setEngineObjectName [\"ADManager\"]",
+          "scene login",
+          "host getChannelId []",
+          "host SDK_Login [\"DEFAULT\"]",
+          "message loginCb {\"code\":\"0\",\"data\":{\"vlOpenId\":\"typed\"}}",
+          "error loginCb: member \"code\" is not an integer",
+          "message login {}",
+          "error host message to 'login', which is not an SDK listener operation, dropped",
+          "message getChannelIdCb {\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"2031505701\\\"}\"}",
+          "message exitCb {\"code\":1}",
+          "message exitCb {\"code\":0}",
+          "quit",
+      }));
 }
 
 TEST_F(SimHostTest, AVideoTheHostCannotShowAnswersFour) {

@@ -1,11 +1,12 @@
+#include "host/stand_in_host.h"
+
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "host/account_id.h"
-#include "host/stand_in_host.h"
 #include "sdk/velora_sdk.h"
 #include "tests/host/temp_dir.h"
 #include "tests/sdk/recording_listener.h"
@@ -37,7 +38,9 @@ class StandInHostTest : public testing_support::BridgeFixture {
   void start(StandInHostConfig config = {}) {
     config.dataDir = dir_.path();
     host_ = &host::installStandInHost(app(), std::move(config));
-    load([](engine::Scene& s) { s.create("ADManager").addComponent<testing_support::RecordingListener>(); });
+    load([](engine::Scene& s) {
+      s.create("ADManager").addComponent<testing_support::RecordingListener>();
+    });
     VeloraSDK::getInstance().setListener(
         app().find("ADManager")->getComponent<testing_support::RecordingListener>());
   }
@@ -69,8 +72,9 @@ TEST_F(StandInHostTest, LoginShowsTheSheetThenAnswersWithTheAccountOfTheDataDire
   run(31);  // 0.5 s of sheet, then the answer arrives with the next frame
 
   const std::string id = host::accountId(dir_.path());
-  EXPECT_EQ(delivered(),
-            (DeliveredList{{31, "loginCb", "{\"code\":0,\"data\":{\"vlOpenId\":\"" + id + "\"}}"}}));
+  EXPECT_EQ(
+      delivered(),
+      (DeliveredList{{31, "loginCb", "{\"code\":0,\"data\":{\"vlOpenId\":\"" + id + "\"}}"}}));
   EXPECT_EQ(host_->screen().screen, Screen::None);
 }
 
@@ -120,9 +124,13 @@ TEST_P(StandInVideoTest, AnswersTheVideoLikeThePublisher) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, StandInVideoTest,
     ::testing::Values(
-        VideoCase{"watchedToTheEnd", host::VideoOutcome::Ok, false, 125,
+        VideoCase{"watchedToTheEnd",
+                  host::VideoOutcome::Ok,
+                  false,
+                  125,
                   {{121, "showAdCb", "{\"code\":0}"}, {121, "showAdCb", "{\"code\":3}"}}},
-        VideoCase{"closedEarly", host::VideoOutcome::Ok, true, 5, {{31, "showAdCb", "{\"code\":3}"}}},
+        VideoCase{
+            "closedEarly", host::VideoOutcome::Ok, true, 5, {{31, "showAdCb", "{\"code\":3}"}}},
         VideoCase{"fail4", host::VideoOutcome::Fail4, false, 5, {{1, "showAdCb", "{\"code\":4}"}}},
         VideoCase{"fail5", host::VideoOutcome::Fail5, false, 5, {{1, "showAdCb", "{\"code\":5}"}}}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -133,9 +141,10 @@ TEST_F(StandInHostTest, ChannelIdComesInsideTheDataString) {
   start(config);
   VeloraSDK::getInstance().getChannelId();
   run(2);
-  EXPECT_EQ(delivered(),
-            (DeliveredList{
-                {1, "getChannelIdCb", "{\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"2031505701-测试\\\"}\"}"}}));
+  EXPECT_EQ(
+      delivered(),
+      (DeliveredList{{1, "getChannelIdCb",
+                      "{\"code\":0,\"data\":\"{\\\"channelId\\\":\\\"2031505701-测试\\\"}\"}"}}));
 }
 
 TEST_F(StandInHostTest, ExitConfirmsItselfHeadlessAndWaitsForThePlayerOnTheDesktop) {
@@ -191,13 +200,14 @@ TEST_F(StandInHostTest, MoreGamesOpensTheConfiguredPage) {
 TEST_F(StandInHostTest, UnknownMethodsAndSignaturesAreRefused) {
   start();
   const auto cls = host_->findClass("com/hoops/host/HostPlayer");
-  const auto activity = host_->getStaticObjectField(cls, "currentActivity", "Lcom/hoops/host/HostActivity;");
+  const auto activity =
+      host_->getStaticObjectField(cls, "currentActivity", "Lcom/hoops/host/HostActivity;");
   const std::vector<engine::JavaArg> wrong{std::int32_t{1}};
   host_->callVoid(activity, "SDK_Login", wrong);
   host_->callVoid(activity, "SDK_Teleport", {});
   run(60);
   EXPECT_EQ(logs("error"), (std::vector<std::string>{"stand-in host: no method SDK_Login(I)V",
-                                                      "stand-in host: no method SDK_Teleport()V"}));
+                                                     "stand-in host: no method SDK_Teleport()V"}));
   EXPECT_TRUE(delivered().empty());
   EXPECT_FALSE(host_->findClass("java/lang/Object"));
 }
@@ -206,7 +216,8 @@ TEST_F(StandInHostTest, AnswersBeforeARegistrationAreDropped) {
   host_ = &host::installStandInHost(app(), {});
   host_->answer("exitCb", "{\"code\":0}");
   EXPECT_EQ(logs("error"),
-            std::vector<std::string>{"stand-in host: answer exitCb dropped, the game registered no object"});
+            std::vector<std::string>{
+                "stand-in host: answer exitCb dropped, the game registered no object"});
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
+#include "sdk/ad_manager.h"
+
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/prefs/preference_store.h"
-#include "sdk/ad_manager.h"
 #include "sdk/message_filter.h"
 #include "tests/sdk/recording_life_manager.h"
 #include "tests/sdk/sdk_fixture.h"
@@ -32,7 +33,8 @@ class ADManagerTest : public testing_support::SdkFixture {
       s.create("LifeManager").addComponent<RecordingLifeManager>(lifeCalls_);
     });
     app().registerScene("bare", [](engine::Scene&) {});
-    app().registerScene("second", [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
+    app().registerScene("second",
+                        [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
     app().loadSceneNow("login");
     manager_ = ADManager::Instance();
     frames(1);
@@ -76,8 +78,10 @@ TEST(ADManagerCreationTest, RegistersOnCreationAndAsksForTheChannelOnTheFirstFra
   auto& calls = bridge->calls;
   engine::setJavaBridge(std::move(bridge));
   velorasdk::VeloraEngineSupportAndroid::resetForTests();
-  app.registerScene("login", [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
-  app.registerScene("second", [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
+  app.registerScene("login",
+                    [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
+  app.registerScene("second",
+                    [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
 
   app.loadSceneNow("login");
   ASSERT_EQ(calls.size(), 1u);
@@ -98,12 +102,14 @@ TEST(ADManagerCreationTest, RegistersOnCreationAndAsksForTheChannelOnTheFirstFra
   EXPECT_EQ(methods, (std::vector<std::string>{"setEngineObjectName", "getChannelId",
                                                "setEngineObjectName", "getChannelId"}));
   int managers = 0;
-  app.forEachObject([&](engine::GameObject& o) { managers += o.getComponent<ADManager>() ? 1 : 0; });
+  app.forEachObject(
+      [&](engine::GameObject& o) { managers += o.getComponent<ADManager>() ? 1 : 0; });
   EXPECT_EQ(managers, 2);
   app.loadScene("second");
   app.frame(kFrame);
   managers = 0;
-  app.forEachObject([&](engine::GameObject& o) { managers += o.getComponent<ADManager>() ? 1 : 0; });
+  app.forEachObject(
+      [&](engine::GameObject& o) { managers += o.getComponent<ADManager>() ? 1 : 0; });
   EXPECT_EQ(managers, 2) << "the kept first one and the new scene's one; the old second is gone";
 
   engine::setJavaBridge(nullptr);
@@ -153,7 +159,8 @@ TEST_F(ADManagerTest, ASuccessfulLoginReportsTheRoleAndFadesToStart) {
   ASSERT_EQ(bridge_->calls.size(), 1u);
   EXPECT_EQ(bridge_->calls[0].method, "SDK_GameRoleLogin");
   EXPECT_EQ(bridge_->calls[0].args, json{expected});
-  EXPECT_EQ(logs("info"), std::vector<std::string>{"VeloraImp - GameRoleLogin(): gameUserInfoJson=" + expected});
+  EXPECT_EQ(logs("info"),
+            std::vector<std::string>{"VeloraImp - GameRoleLogin(): gameUserInfoJson=" + expected});
   EXPECT_TRUE(logs("error").empty());
 
   frames(61);
@@ -247,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"loginNotJson", "loginCb", "{code:0}",
                       "loginCb: message is not JSON (syntax error at byte 2)"},
-        MalformedCase{"loginEmpty", "loginCb", "", "loginCb: message is not JSON (syntax error at byte 1)"},
+        MalformedCase{"loginEmpty", "loginCb", "",
+                      "loginCb: message is not JSON (syntax error at byte 1)"},
         MalformedCase{"loginArray", "loginCb", "[0]",
                       "loginCb: cannot read \"code\": the value is not an object"},
         MalformedCase{"loginNoCode", "loginCb", "{}", "loginCb: member \"code\" is missing"},
@@ -255,28 +263,35 @@ INSTANTIATE_TEST_SUITE_P(
                       "loginCb: member \"code\" is not an integer"},
         MalformedCase{"loginCodeFloat", "loginCb", R"({"code":0.0,"data":{"vlOpenId":"u"}})",
                       "loginCb: member \"code\" is not an integer"},
-        MalformedCase{"loginNoData", "loginCb", R"({"code":0})", "loginCb: member \"data\" is missing"},
+        MalformedCase{"loginNoData", "loginCb", R"({"code":0})",
+                      "loginCb: member \"data\" is missing"},
         MalformedCase{"loginDataText", "loginCb", R"({"code":0,"data":"{\"vlOpenId\":\"u\"}"})",
                       "loginCb: member \"data\" is not an object"},
         MalformedCase{"loginIdNumber", "loginCb", R"({"code":0,"data":{"vlOpenId":7}})",
                       "loginCb: member \"vlOpenId\" is not a string"},
-        MalformedCase{"loginFailed", "loginCb", R"({"code":1,"data":{"vlOpenId":"u"}})", std::nullopt},
-        MalformedCase{"channelDataObject", "getChannelIdCb", R"({"code":0,"data":{"channelId":"c"}})",
+        MalformedCase{"loginFailed", "loginCb", R"({"code":1,"data":{"vlOpenId":"u"}})",
+                      std::nullopt},
+        MalformedCase{"channelDataObject", "getChannelIdCb",
+                      R"({"code":0,"data":{"channelId":"c"}})",
                       "getChannelIdCb: member \"data\" is not a string"},
         MalformedCase{"channelInnerNotJson", "getChannelIdCb", R"({"code":0,"data":"channel"})",
                       "getChannelIdCb: message is not JSON (syntax error at byte 1)"},
-        MalformedCase{"channelIdNumber", "getChannelIdCb", R"({"code":0,"data":"{\"channelId\":7}"})",
+        MalformedCase{"channelIdNumber", "getChannelIdCb",
+                      R"({"code":0,"data":"{\"channelId\":7}"})",
                       "getChannelIdCb: member \"channelId\" is not a string"},
-        MalformedCase{"channelFailed", "getChannelIdCb", R"({"code":2,"data":"{\"channelId\":\"c\"}"})",
-                      std::nullopt},
-        MalformedCase{"exitCodeText", "exitCb", R"({"code":"0"})", "exitCb: member \"code\" is not an integer"},
+        MalformedCase{"channelFailed", "getChannelIdCb",
+                      R"({"code":2,"data":"{\"channelId\":\"c\"}"})", std::nullopt},
+        MalformedCase{"exitCodeText", "exitCb", R"({"code":"0"})",
+                      "exitCb: member \"code\" is not an integer"},
         MalformedCase{"exitRefused", "exitCb", R"({"code":1})", std::nullopt},
         MalformedCase{"rewardCodeText", "showAdCb", R"({"code":"3"})",
                       "showAdCb: member \"code\" is not an integer"},
         MalformedCase{"rewardHugeNumber", "showAdCb", R"({"code":1e999})",
                       "showAdCb: message is not JSON (a number is out of range)"},
-        MalformedCase{"rewardNotJson", "showAdCb", "\xff\xfe", "showAdCb: message is not JSON (syntax error at byte 1)"},
-        MalformedCase{"serverListNotArray", "serverListCb", R"({"code":0,"data":{"GameExchangeInfo":{}}})",
+        MalformedCase{"rewardNotJson", "showAdCb", "\xff\xfe",
+                      "showAdCb: message is not JSON (syntax error at byte 1)"},
+        MalformedCase{"serverListNotArray", "serverListCb",
+                      R"({"code":0,"data":{"GameExchangeInfo":{}}})",
                       "serverListCb: member \"GameExchangeInfo\" is not an array"},
         MalformedCase{"serverListFailed", "serverListCb", R"({"code":-1})", std::nullopt},
         MalformedCase{"ignoredCallback", "payCb", "not even JSON", std::nullopt}),
@@ -295,7 +310,8 @@ TEST_F(ADManagerTest, TheServerListAppendsProductsInOrderUntilABadPrice) {
       {"GameProductId":"p5","PriceName":"c","Price":"5"}]}})");
   answer("serverListCb", R"({"code":0,"data":{"GameExchangeInfo":[
       {"GameProductId":"p6","PriceName":"d","Price":"2147483648"}]}})");
-  answer("serverListCb", R"({"code":0,"data":{"GameExchangeInfo":[{"GameProductId":"p7","Price":"1"}]}})");
+  answer("serverListCb",
+         R"({"code":0,"data":{"GameExchangeInfo":[{"GameProductId":"p7","Price":"1"}]}})");
 
   ASSERT_EQ(manager_->productItems.size(), 3u);
   EXPECT_EQ(manager_->productItems[0].pid, "p1");
@@ -377,11 +393,14 @@ TEST_F(ADManagerTest, TheHostReachesOnlyTheListenerOperationsOfTheRegisteredObje
 
   EXPECT_TRUE(bridge_->calls.empty());
   EXPECT_EQ(lifeCalls_, std::vector<std::string>{"addlifefail"}) << "only the last one got through";
-  EXPECT_EQ(logs("error"), (std::vector<std::string>{
-                               "host message to 'login', which is not an SDK listener operation, dropped",
-                               "host message to 'showAD', which is not an SDK listener operation, dropped",
-                               "host message to object 'LifeManager', which is not the registered SDK listener, dropped",
-                               "host message to object 'LifeManager', which is not the registered SDK listener, dropped"}));
+  EXPECT_EQ(
+      logs("error"),
+      (std::vector<std::string>{
+          "host message to 'login', which is not an SDK listener operation, dropped",
+          "host message to 'showAD', which is not an SDK listener operation, dropped",
+          "host message to object 'LifeManager', which is not the registered SDK listener, dropped",
+          "host message to object 'LifeManager', which is not the registered SDK listener, "
+          "dropped"}));
 }
 
 }  // namespace

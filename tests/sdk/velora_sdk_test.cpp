@@ -1,10 +1,11 @@
+#include "sdk/velora_sdk.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "sdk/velora_sdk.h"
 #include "tests/sdk/recording_listener.h"
 #include "tests/sdk/sdk_fixture.h"
 
@@ -46,8 +47,8 @@ TEST_P(RequestTest, WritesItsLogLineAndCallsTheHostMethodWithItsArguments) {
   EXPECT_EQ(host[0], (json{{"method", c.method}, {"args", c.args}}));
 }
 
-const std::string kPaySignature = std::string("(") + kString + "I" + kString + kString + kString +
-                                  kString + ")V";
+const std::string kPaySignature =
+    std::string("(") + kString + "I" + kString + kString + kString + kString + ")V";
 const std::string kOneText = std::string("(") + kString + ")V";
 const std::string kTwoTexts = std::string("(") + kString + kString + ")V";
 
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"logoutAbsent", [](VeloraSDK& s) { s.logout(std::nullopt); },
                     "VeloraImp - logout(): gameUserInfoJson=", "SDK_Logout", json{nullptr},
                     kOneText},
-        RequestCase{"pay",
-                    [](VeloraSDK& s) { s.pay("wx", 600, "金币", "p1", std::nullopt, "{}"); },
+        RequestCase{"pay", [](VeloraSDK& s) { s.pay("wx", 600, "金币", "p1", std::nullopt, "{}"); },
                     "VeloraImp - Pay(): payType=wx,payMoney=600,productName=金币,productId=p1,"
                     "extra=,gameUserInfoJson={}",
                     "SDK_Pay", json{"wx", 600, "金币", "p1", nullptr, "{}"}, kPaySignature},
@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 using RegistrationTest = testing_support::SdkFixture;
 
 TEST_F(RegistrationTest, SendsTheListenerObjectNameAfterNamingIt) {
-  load([](engine::Scene& s) { s.create("ADManager").addComponent<testing_support::RecordingListener>(); });
+  load([](engine::Scene& s) {
+    s.create("ADManager").addComponent<testing_support::RecordingListener>();
+  });
   auto* listener = app().find("ADManager")->getComponent<testing_support::RecordingListener>();
 
   VeloraSDK::getInstance().setListener(listener);
@@ -111,14 +113,16 @@ TEST_F(RegistrationTest, SendsTheListenerObjectNameAfterNamingIt) {
 TEST_F(RegistrationTest, ANullListenerIsAnErrorAndSendsNothing) {
   VeloraSDK::getInstance().setListener(nullptr);
 
-  EXPECT_EQ(logs("error"), std::vector<std::string>{"set VeloraSDKListener error, listener is null"});
+  EXPECT_EQ(logs("error"),
+            std::vector<std::string>{"set VeloraSDKListener error, listener is null"});
   EXPECT_TRUE(logs("info").empty());
   EXPECT_TRUE(bridge_->calls.empty());
 }
 
 TEST_F(RegistrationTest, WithoutAnActivityNamesTheObjectThenFailsAndCallsNothing) {
   useBridgeWithoutActivity();
-  load([](engine::Scene& s) { s.create("Mgr").addComponent<testing_support::RecordingListener>(); });
+  load(
+      [](engine::Scene& s) { s.create("Mgr").addComponent<testing_support::RecordingListener>(); });
 
   VeloraSDK::getInstance().setListener(
       app().find("Mgr")->getComponent<testing_support::RecordingListener>());
@@ -126,7 +130,8 @@ TEST_F(RegistrationTest, WithoutAnActivityNamesTheObjectThenFailsAndCallsNothing
   const auto lines = events_.of("log");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], (json{{"level", "info"}, {"text", "gameObject is Mgr"}}));
-  EXPECT_EQ(lines[1], (json{{"level", "error"}, {"text", "setListener error, current activity is null"}}));
+  EXPECT_EQ(lines[1],
+            (json{{"level", "error"}, {"text", "setListener error, current activity is null"}}));
   EXPECT_TRUE(bridge_->calls.empty());
   EXPECT_FALSE(velorasdk::VeloraEngineSupportAndroid::getInstance().engineObjectName());
 }
@@ -136,10 +141,13 @@ TEST_F(RegistrationTest, ALaterRegistrationReplacesTheName) {
     s.create("First").addComponent<testing_support::RecordingListener>();
     s.create("Second").addComponent<testing_support::RecordingListener>();
   });
-  VeloraSDK::getInstance().setListener(app().find("First")->getComponent<testing_support::RecordingListener>());
-  VeloraSDK::getInstance().setListener(app().find("Second")->getComponent<testing_support::RecordingListener>());
+  VeloraSDK::getInstance().setListener(
+      app().find("First")->getComponent<testing_support::RecordingListener>());
+  VeloraSDK::getInstance().setListener(
+      app().find("Second")->getComponent<testing_support::RecordingListener>());
 
-  EXPECT_EQ(hostMethods(), (std::vector<std::string>{"setEngineObjectName", "setEngineObjectName"}));
+  EXPECT_EQ(hostMethods(),
+            (std::vector<std::string>{"setEngineObjectName", "setEngineObjectName"}));
   EXPECT_EQ(velorasdk::VeloraEngineSupportAndroid::getInstance().engineObjectName(), "Second");
 }
 
