@@ -1,0 +1,202 @@
+// The shooter: arming a press on the fake ball, the swipe clock, power and aim of the throw,
+// the releases after a throw, and the last shot.
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/pool/object_pool.h"
+#include "game/cam_follow.h"
+#include "game/game_mgr.h"
+#include "game/shooter.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using engine::vec2;
+using engine::vec3;
+using game::ShotState;
+
+engine::Prefab ball(const char* name, const char* tag) {
+  return {name, [tag](engine::GameObject& root) {
+            root.setTag(tag);
+            root.addComponent<engine::Rigidbody>();
+            root.addComponent<engine::SphereCollider>().radius = 0.12f;
+          }};
+}
+
+/// A shooter rig at the origin looking along +z with the fake ball in front of the camera, a
+/// ball pool and a game controller whose level does not end.
+class ShooterTest : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    load([this](engine::Scene& s) {
+      auto& pool = s.create("poolingSystem").addComponent<engine::ObjectPool>();
+      pool.items.push_back({ball("Basketball", "BasketBall"), 2});
+      pool.items.push_back({ball("BasketballFire", "BasketBallFire"), 1});
+
+      engine::GameObject& rig = s.create("shooter");
+      follow_ = &rig.addComponent<game::CamFollow>();
+      engine::GameObject& cam = s.create("shooterCam", &rig);
+      cam.transform().setLocalPosition({0, 1.7f, 0});
+      engine::GameObject& fake = s.create("FakeBasketBall", &cam);
+      fake.setTag("BasketBallFake");
+      fake.transform().setLocalPosition({0, -0.3f, 1});
+      fake.addComponent<engine::SphereCollider>().radius = 0.12f;
+      fake.setActive(false);
+      engine::GameObject& shotPoint = s.create("shotPoint", &cam);
+      shotPoint.transform().setLocalPosition({0, -0.3f, 1});
+      shooter_ = &cam.addComponent<game::Shooter>();
+      shooter_->FakeBasketBall = &fake;
+      shooter_->cameraForShooter = &cam.addComponent<engine::Camera>();
+      shooter_->shotPoint = &shotPoint.transform();
+      shooter_->root = &rig;
+
+      gm_ = &s.create("GameManager").addComponent<game::GameMgr>();
+      gm_->targetscore = {100};
+      gm_->targettime = {1000};
+      gm_->shooter = &rig;
+      gm_->shooterCam = &cam;
+      gm_->lastshotSound = {"lastshotSound"};
+    });
+    frames(1);
+  }
+
+  vec2 fakeOnScreen() const {
+    const vec3 p = shooter_->cameraForShooter->worldToScreenPoint(shooter_->FakeBasketBall->transform().position());
+    return {p.x, p.y};
+  }
+  /// Press on the fake ball, move in the next frame, release `frames` frames after the move.
+  void swipe(int swipeFrames, vec2 release) {
+    app().input().queuePress(fakeOnScreen());
+    frames(1);
+    app().input().queueMove(fakeOnScreen() + vec2(0, 40));
+    frames(swipeFrames);
+    app().input().queueRelease(release);
+    frames(1);
+  }
+  int thrown(const char* item = "Basketball") const {
+    int n = 0;
+    for (const auto& e : events_.of("spawn")) n += e["obj"] == item;
+    return n;
+  }
+  engine::GameObject* lastBall() const { return shooter_->ballRigidbody ? &shooter_->ballRigidbody->gameObject() : nullptr; }
+
+  game::Shooter* shooter_ = nullptr;
+  game::GameMgr* gm_ = nullptr;
+  game::CamFollow* follow_ = nullptr;
+};
+
+TEST_F(ShooterTest, PowerFallsLinearlyFromTheQuickestToTheSlowestSwipe) {
+  const struct {
+    float seconds;
+    float power;
+  } cases[] = {{0.1f, 12}, {0.2f, 12}, {0.375f, 7.5f}, {0.55f, 3}, {1, 3}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(shooter_->powerFor(c.seconds), c.power) << c.seconds;
+}
+
+TEST_F(ShooterTest, ASwipeThrowsAPooledBallFromTheFakeBallAtTheReleasesAim) {
+  EXPECT_EQ(shooter_->state, ShotState::Ready);
+  EXPECT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "shown on the first frame";
+  const vec3 from = shooter_->FakeBasketBall->transform().position();
+  const vec2 release{700, 1500};
+  swipe(21, release);  // 0.35 s from the first movement
+
+  ASSERT_EQ(thrown(), 1);
+  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
+  EXPECT_FALSE(shooter_->objBall) << "cleared after the release";
+  engine::GameObject* ballObject = lastBall();
+  ASSERT_NE(ballObject, nullptr);
+  EXPECT_EQ(ballObject->transform().position(), from);
+  const float power = 12 - 0.15f / 0.35f * 9;
+  EXPECT_NEAR(shooter_->shotPower(), power, 1e-3f);
+  vec3 aim = shooter_->cameraForShooter->screenToWorldPoint(release, 12);
+  aim.y += 100 / power;
+  const vec3 direction = glm::normalize(aim - from);
+  EXPECT_GT(glm::dot(shooter_->direction(), direction), 0.99999f);
+  EXPECT_NEAR(glm::length(shooter_->ballRigidbody->velocity() - direction * power), 0, 1e-3f);
+
+  frames(2);  // a physics step applies the backspin
+  EXPECT_LT(glm::dot(shooter_->ballRigidbody->angularVelocity(), shooter_->shotPoint->right()), 0);
+
+  seconds(0.9);
+  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
+  seconds(0.15);
+  EXPECT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "back one second after the release";
+  EXPECT_EQ(shooter_->state, ShotState::Ready);
+}
+
+TEST_F(ShooterTest, PressesOffTheBallAndReleasesWithoutASwipeThrowNothing) {
+  app().input().queuePress({100, 1800});
+  frames(1);
+  EXPECT_LT(shooter_->touchPos.x, 0) << "a press elsewhere is ignored";
+  app().input().queueRelease({100, 1800});
+  frames(1);
+
+  const vec2 at = fakeOnScreen();
+  app().input().queuePress(at);
+  frames(1);
+  app().input().queueRelease(at);
+  frames(3);
+  EXPECT_EQ(thrown(), 0);
+  EXPECT_EQ(shooter_->touchPos, at) << "a release where it was pressed leaves the press armed";
+  EXPECT_EQ(shooter_->state, ShotState::Ready);
+
+  app().input().queuePress({500, 900});  // the next touch elsewhere starts the swipe
+  frames(1);
+  EXPECT_EQ(shooter_->state, ShotState::DirectionAndPower);
+  EXPECT_EQ(thrown(), 0);
+}
+
+TEST_F(ShooterTest, EveryReleaseInTheSecondAfterAThrowThrowsAnotherBall) {
+  swipe(12, {540, 1500});  // 0.2 s: power 12
+  ASSERT_EQ(thrown(), 1);
+  EXPECT_FLOAT_EQ(shooter_->shotPower(), 12);
+  frames(5);
+  app().input().queuePress({540, 900});
+  frames(1);
+  app().input().queueRelease({540, 1500});
+  frames(1);
+  EXPECT_EQ(thrown(), 2);
+  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
+  // 12 + 7 frames since the swipe began.
+  EXPECT_NEAR(shooter_->shotPower(), shooter_->powerFor(19.0f / 60), 1e-3f);
+  EXPECT_EQ(shooter_->state, ShotState::DirectionAndPower);
+
+  frames(45);
+  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
+  frames(15);
+  EXPECT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "the first delayed call brings it back";
+}
+
+TEST_F(ShooterTest, HidingTheFakeBallLeavesAnArmedPressAbleToThrow) {
+  app().input().queuePress(fakeOnScreen());
+  frames(1);
+  shooter_->hideFakeBasketBall();
+  EXPECT_EQ(shooter_->state, ShotState::Ready);
+  app().input().queueMove({540, 1000});
+  frames(12);
+  app().input().queueRelease({540, 1500});
+  frames(1);
+  EXPECT_EQ(thrown(), 1);
+}
+
+TEST_F(ShooterTest, TheLastShotThrowsTheFireBallInSlowMotionWithTheRigFollowing) {
+  gm_->islastshot = true;
+  swipe(15, {540, 1500});
+  ASSERT_EQ(thrown("BasketballFire"), 1);
+  EXPECT_EQ(thrown("Basketball"), 0);
+  EXPECT_EQ(app().time().timeScale(), 0.5f);
+  EXPECT_EQ(shooter_->state, ShotState::Charging);
+  EXPECT_TRUE(gm_->hidefakeball);
+  EXPECT_EQ(follow_->target.get(), &lastBall()->transform());
+  ASSERT_EQ(events_.of("sound").size(), 1u);
+  EXPECT_EQ(events_.of("sound")[0]["clip"], "lastshotSound");
+  seconds(1.5);
+  EXPECT_EQ(shooter_->state, ShotState::Charging);
+  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
+}
+
+}  // namespace
