@@ -36,7 +36,7 @@ void buildLoginScene(engine::Scene& scene) {
   login.setName("loginbutton");
   manager.loginbutton = &login;
 
-  engine::GameObject& panel = parts::panel(scene, canvas, "firstpanel", kPanelSize, {0, 0});
+  engine::GameObject& panel = parts::panel(scene, canvas, "firstpanel", kPanelSize, {0, -120});
   parts::label(scene, panel, "consentTitle", kConsentTitle, {860, 110}, {0, 430}, 62);
   parts::label(scene, panel, "consentText", kConsentText, {860, 460}, {0, 130}, 42);
   parts::link(scene, panel, "protocollink", "《用户协议》", kLinkSize, {-180, -170},

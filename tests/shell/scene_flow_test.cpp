@@ -57,6 +57,17 @@ TEST_F(SceneFlow, EachShellSceneOpensAloneWithItsAdManager) {
   }
 }
 
+TEST_F(SceneFlow, KeptObjectsCanBeMadeBeforeAnySceneLoads) {
+  engine::GameObject& manager = scenes::createKeptObjects(app().keptScene());
+  app().loadSceneNow("start");
+  frames(1);
+  app().loadSceneNow("login");
+  frames(1);
+  EXPECT_EQ(count("ADManager"), 1);
+  EXPECT_EQ(&object("ADManager"), &manager);
+  EXPECT_EQ(hostMethods().front(), "setEngineObjectName");
+}
+
 TEST_F(SceneFlow, TheBackKeyAsksTheSdkToExitAndItsAnswerQuits) {
   app().loadSceneNow("login");
   frames(1);
