@@ -213,7 +213,8 @@ int LifeManager::removelife() {
 // ---------------------------------------------------------------------------------------------
 // Offer dialogs
 
-PanelSlide& LifeManager::slideOf(const engine::Handle<engine::GameObject>& field, PanelSlide& slide) {
+PanelSlide& LifeManager::slideOf(const engine::Handle<engine::GameObject>& field,
+                                 PanelSlide& slide) {
   if (slide.panel() != field.get()) slide.bind(field.get(), this);
   return slide;
 }

@@ -26,16 +26,20 @@ struct DialogTexts {
   const char* decline;
 };
 
-constexpr DialogTexts kRetryTexts{"差一点就进了！", "观看一段视频，\n再投一次奖励球？", "观看视频", "不了"};
-constexpr DialogTexts kContinueTexts{"时间到！", "观看一段视频，\n继续比赛15秒？", "观看视频", "放弃"};
+constexpr DialogTexts kRetryTexts{"差一点就进了！", "观看一段视频，\n再投一次奖励球？", "观看视频",
+                                  "不了"};
+constexpr DialogTexts kContinueTexts{"时间到！", "观看一段视频，\n继续比赛15秒？", "观看视频",
+                                     "放弃"};
 
-engine::GameObject& dialog(engine::Scene& scene, engine::GameObject& canvas, progress::LifeManager& lives,
-                           const std::string& name, const DialogTexts& texts,
-                           const std::string& accept, const std::string& decline) {
+engine::GameObject& dialog(engine::Scene& scene, engine::GameObject& canvas,
+                           progress::LifeManager& lives, const std::string& name,
+                           const DialogTexts& texts, const std::string& accept,
+                           const std::string& decline) {
   engine::GameObject& panel = parts::panel(scene, canvas, name, kPanelSize, kRestPosition);
   parts::label(scene, panel, name + "Title", texts.title, {820, 120}, {0, 240}, 64);
   parts::label(scene, panel, name + "Message", texts.message, {820, 220}, {0, 40}, 46);
-  parts::button(scene, panel, accept, texts.accept, kButtonSize, kAcceptPosition, lives.gameObject());
+  parts::button(scene, panel, accept, texts.accept, kButtonSize, kAcceptPosition,
+                lives.gameObject());
   parts::button(scene, panel, decline, texts.decline, kButtonSize, kDeclinePosition,
                 lives.gameObject(), parts::kDeclineColor);
   panel.setActive(false);

@@ -31,18 +31,16 @@ void buildLoginScene(engine::Scene& scene) {
   parts::backdrop(scene, canvas);
 
   // The login control is the ad and account manager's own operation.
-  engine::GameObject& login = parts::button(scene, canvas, "login", "登录游戏", {460, 150},
-                                            {0, -300}, adManager);
+  engine::GameObject& login =
+      parts::button(scene, canvas, "login", "登录游戏", {460, 150}, {0, -300}, adManager);
   login.setName("loginbutton");
   manager.loginbutton = &login;
 
   engine::GameObject& panel = parts::panel(scene, canvas, "firstpanel", kPanelSize, {0, -120});
   parts::label(scene, panel, "consentTitle", kConsentTitle, {860, 110}, {0, 430}, 62);
   parts::label(scene, panel, "consentText", kConsentText, {860, 460}, {0, 130}, 42);
-  parts::link(scene, panel, "protocollink", "《用户协议》", kLinkSize, {-180, -170},
-              managerObject);
-  parts::link(scene, panel, "privatelink", "《隐私政策》", kLinkSize, {180, -170},
-              managerObject);
+  parts::link(scene, panel, "protocollink", "《用户协议》", kLinkSize, {-180, -170}, managerObject);
+  parts::link(scene, panel, "privatelink", "《隐私政策》", kLinkSize, {180, -170}, managerObject);
   parts::button(scene, panel, "yes", "同意", kButtonSize, {-200, -380}, managerObject);
   parts::button(scene, panel, "no", "不同意", kButtonSize, {200, -380}, managerObject,
                 parts::kDeclineColor);

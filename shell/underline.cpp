@@ -31,8 +31,8 @@ void Underline::start() {
   }
   // The copy keeps only what draws the text: the label's rectangle and its text settings.
   engine::Transform* parent = source.transform().parent();
-  engine::GameObject& copy =
-      source.scene().createUi(source.name() + "Underline", parent ? &parent->gameObject() : nullptr);
+  engine::GameObject& copy = source.scene().createUi(source.name() + "Underline",
+                                                     parent ? &parent->gameObject() : nullptr);
   engine::RectTransform* copyRect = copy.rectTransform();
   copyRect->anchorMin = rect->anchorMin;
   copyRect->anchorMax = rect->anchorMax;

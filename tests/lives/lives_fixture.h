@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/clock/date_time.h"
 #include "engine/core/game_object.h"
@@ -33,13 +33,15 @@ class Recorder : public engine::Component {
   }
 
   const engine::OperationTable& operations() const override {
+    // clang-format off
 #define LIVES_TEST_RECORD(op) \
   ::engine::Operation { #op, [](::engine::Component& c, std::string_view t) { static_cast<Recorder&>(c).note(#op, t); } }
+    // clang-format on
     static const engine::OperationTable table{
-        LIVES_TEST_RECORD(resetBestscore),  LIVES_TEST_RECORD(PlaylastBounsShot),
-        LIVES_TEST_RECORD(reborn),          LIVES_TEST_RECORD(levelUp),
-        LIVES_TEST_RECORD(Gameover),        LIVES_TEST_RECORD(successgetcurrentbasketball),
-        LIVES_TEST_RECORD(showAD),          LIVES_TEST_RECORD(moregames),
+        LIVES_TEST_RECORD(resetBestscore), LIVES_TEST_RECORD(PlaylastBounsShot),
+        LIVES_TEST_RECORD(reborn),         LIVES_TEST_RECORD(levelUp),
+        LIVES_TEST_RECORD(Gameover),       LIVES_TEST_RECORD(successgetcurrentbasketball),
+        LIVES_TEST_RECORD(showAD),         LIVES_TEST_RECORD(moregames),
     };
 #undef LIVES_TEST_RECORD
     return table;
@@ -62,9 +64,9 @@ class LivesFixture : public testing_support::AppFixture {
   void build(SceneParts parts = {}) {
     load([this, parts](engine::Scene& s) {
       if (parts.scheduler) s.create("Juice").addComponent<tween::Juice>();
-      for (auto [wanted, name] : {std::pair{parts.gameManager, "GameManager"},
-                                  std::pair{parts.itemManager, "ItemManager"},
-                                  std::pair{parts.adManager, "ADManager"}}) {
+      for (auto [wanted, name] :
+           {std::pair{parts.gameManager, "GameManager"},
+            std::pair{parts.itemManager, "ItemManager"}, std::pair{parts.adManager, "ADManager"}}) {
         if (wanted) s.create(name).addComponent<Recorder>().journal = &journal;
       }
       engine::GameObject& canvas = shell::parts::canvas(s);

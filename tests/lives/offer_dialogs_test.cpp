@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/lives/lives_fixture.h"
 #include "tween/curves/curves.h"
@@ -61,7 +61,8 @@ class Decline : public OfferDialogs, public ::testing::WithParamInterface<Declin
 TEST_P(Decline, HidesAtOnceAndRunsItsOutcomeAfterTheSlideOut) {
   const DeclineCase& c = GetParam();
   engine::GameObject& panel = c.continueOffer ? continuePanel() : retryPanel();
-  const progress::PanelSlide& slide = c.continueOffer ? lives().continusSlide() : lives().addlifeSlide();
+  const progress::PanelSlide& slide =
+      c.continueOffer ? lives().continusSlide() : lives().addlifeSlide();
   (lives().*c.show)();
   seconds(1);
   app().setTimeScale(0.5f);
@@ -80,7 +81,8 @@ TEST_P(Decline, HidesAtOnceAndRunsItsOutcomeAfterTheSlideOut) {
   EXPECT_EQ(journal.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, Decline, ::testing::ValuesIn(kDeclines), [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offers, Decline, ::testing::ValuesIn(kDeclines),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OfferDialogs, AcceptingAsksForTheOffersVideoAndSlidesOut) {
   lives().adtype = 2;
@@ -154,7 +156,8 @@ TEST_P(PressWhileSliding, TakesEffectOnceAndThePanelReturnsToRest) {
   EXPECT_EQ(offset(panel(), slide()), kShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileSliding, ::testing::ValuesIn(kPresses), [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, PressWhileSliding, ::testing::ValuesIn(kPresses),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OfferDialogs, ADeclineRightAfterShowingWaitsForTheSlideInThenSlidesOut) {
   lives().showviewadDialog();

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/lives/lives_fixture.h"
 
@@ -21,7 +21,11 @@ struct OutcomeCase {
 };
 
 const OutcomeCase kOutcomes[] = {
-    {"FreshSceneRewardIsABonusShot", Asked::Nothing, "addlife", {"GameManager.PlaylastBounsShot"}, 5},
+    {"FreshSceneRewardIsABonusShot",
+     Asked::Nothing,
+     "addlife",
+     {"GameManager.PlaylastBounsShot"},
+     5},
     {"FreshSceneFailureLevelsUp", Asked::Nothing, "addlifefail", {"GameManager.levelUp"}, 4},
     {"RetryReward", Asked::Retry, "addlife", {"GameManager.PlaylastBounsShot"}, 5},
     {"RetryFailure", Asked::Retry, "addlifefail", {"GameManager.levelUp"}, 4},
@@ -74,7 +78,8 @@ TEST_P(VideoOutcome, AppliesTheOffersRewardOrConsequence) {
   EXPECT_EQ(prefs().getInt("videoadviewcount", -1), c.videoCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, VideoOutcome, ::testing::ValuesIn(kOutcomes), [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offers, VideoOutcome, ::testing::ValuesIn(kOutcomes),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 using VideoRequests = LivesFixture;
 

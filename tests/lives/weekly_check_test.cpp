@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "progress/player_record.h"
 #include "tests/lives/lives_fixture.h"
@@ -63,7 +63,8 @@ TEST_P(WeeklyCheck, RenewsTheBestOnlyWhenANewWeekBegan) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, WeeklyCheck, ::testing::ValuesIn(kWeeklyCases), [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, WeeklyCheck, ::testing::ValuesIn(kWeeklyCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 using WeeklyCheckLog = LivesFixture;
 
@@ -116,7 +117,8 @@ struct UnreadableStamp {
 
 const UnreadableStamp kUnreadable[] = {
     {"Garbage", [](engine::PreferenceStore& p) { p.setString("lasttime", "next tuesday"); }},
-    {"ImpossibleDate", [](engine::PreferenceStore& p) { p.setString("lasttime", "2024-02-30 10:00:00"); }},
+    {"ImpossibleDate",
+     [](engine::PreferenceStore& p) { p.setString("lasttime", "2024-02-30 10:00:00"); }},
     {"Empty", [](engine::PreferenceStore& p) { p.setString("lasttime", ""); }},
     {"AnInteger", [](engine::PreferenceStore& p) { p.setInt("lasttime", 20240513); }},
 };
@@ -146,7 +148,8 @@ TEST_P(UnreadableWeeklyStamp, KeepsTheBestAndRestartsTheStampFromNow) {
   EXPECT_EQ(prefs().getInt("mondaymark", -1), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stamps, UnreadableWeeklyStamp, ::testing::ValuesIn(kUnreadable), [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stamps, UnreadableWeeklyStamp, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DayNumber, RunsFromMondayOneToSundaySeven) {
   for (int day = 13; day <= 19; ++day) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/prefs/preference_store.h"
 #include "shell/login_manager.h"
@@ -78,7 +78,8 @@ TEST_F(Consent, TheConsentIsOnDiskRightAfterThePressAndSkipsThePanelNextRun) {
   registerScenes(second);
   second.loadSceneNow("login");
   second.frame(1.0f / 60);
-  const auto* manager = second.activeScene().find("LoginManager")->getComponent<shell::LoginManager>();
+  const auto* manager =
+      second.activeScene().find("LoginManager")->getComponent<shell::LoginManager>();
   EXPECT_EQ(manager->useragree, 1);
   EXPECT_FALSE(manager->firstpanel->activeSelf());
   EXPECT_TRUE(manager->loginbutton->activeSelf());

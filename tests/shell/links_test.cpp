@@ -1,9 +1,10 @@
-#include <string>
-#include <vector>
+#include "shell/links.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/links.h"
+#include <string>
+#include <vector>
+
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -24,7 +25,8 @@ TEST_F(Links, BothScreensOpenTheDocumentsUnderThePublishersBase) {
 }
 
 TEST_F(Links, MoreGamesOpensTheAppStorePage) {
-  shell::setLinkSettings({.publisherBase = "https://a.test", .appStorePage = "https://store.test/dev?id=7"});
+  shell::setLinkSettings(
+      {.publisherBase = "https://a.test", .appStorePage = "https://store.test/dev?id=7"});
   app().loadSceneNow("splash");
   frames(1);
   click("getMoreGames");

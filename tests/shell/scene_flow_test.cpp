@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "sdk/ad_manager.h"
 #include "shell/loading.h"
@@ -91,9 +91,8 @@ TEST_F(SceneFlow, PlayLoadsTheGameInTheBackground) {
 }
 
 TEST_F(SceneFlow, LoadingStaysUntilTheGameSceneReplacesIt) {
-  app().registerScene("loading", [](engine::Scene& s) {
-    s.create("Loading").addComponent<shell::Loading>();
-  });
+  app().registerScene("loading",
+                      [](engine::Scene& s) { s.create("Loading").addComponent<shell::Loading>(); });
   app().loadSceneNow("loading");
   frames(1);
   EXPECT_EQ(app().activeScene().name(), "loading");

@@ -1,11 +1,12 @@
-#include <string>
+#include "shell/underline.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
-#include "shell/underline.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -23,14 +24,14 @@ TEST_P(UnderlineText, TwoUnderscoresPerCharacterAndLineFeedsKept) {
   EXPECT_EQ(shell::Underline::underscores(GetParam().text), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, UnderlineText,
-    ::testing::Values(UnderlineCase{"FourLetters", "link", "________"},
-                      UnderlineCase{"TwoLines", "ab\nc", "____\n__"},
-                      UnderlineCase{"Chinese", "《用户协议》", "____________"},
-                      UnderlineCase{"Empty", "", ""},
-                      UnderlineCase{"TrailingLineFeed", "\xe6\x97\xa0\n", "__\n"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, UnderlineText,
+                         ::testing::Values(UnderlineCase{"FourLetters", "link", "________"},
+                                           UnderlineCase{"TwoLines", "ab\nc", "____\n__"},
+                                           UnderlineCase{"Chinese", "《用户协议》", "____________"},
+                                           UnderlineCase{"Empty", "", ""},
+                                           UnderlineCase{"TrailingLineFeed", "\xe6\x97\xa0\n",
+                                                         "__\n"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 using UnderlineCopy = ShellFixture;
 
@@ -85,8 +86,10 @@ TEST_F(UnderlineCopy, OnAnythingButALabelLogsAndDrawsNothing) {
 TEST_F(UnderlineCopy, TheShellScreensUnderlineTheirLinks) {
   app().loadSceneNow("splash");
   frames(1);
-  EXPECT_EQ(object("protocollinkUnderline").getComponent<engine::Text>()->text(), std::string(12, '_'));
-  EXPECT_EQ(object("privatelinkUnderline").getComponent<engine::Text>()->text(), std::string(12, '_'));
+  EXPECT_EQ(object("protocollinkUnderline").getComponent<engine::Text>()->text(),
+            std::string(12, '_'));
+  EXPECT_EQ(object("privatelinkUnderline").getComponent<engine::Text>()->text(),
+            std::string(12, '_'));
 }
 
 }  // namespace
