@@ -152,9 +152,15 @@ const std::vector<Sampled>& sampledCurves() {
   return table;
 }
 
+std::vector<Keyframe> keysOf(const EasingCurve& c) {
+  std::vector<Keyframe> keys;
+  for (std::size_t i = 0; i < c.size(); ++i) keys.push_back(c.key(i));
+  return keys;
+}
+
 /// The chord slope between keys a and b.
 double chord(const EasingCurve& c, std::size_t a, std::size_t b) {
-  const auto k = c.keys();
+  const auto k = keysOf(c);
   return (double{k[b].value} - k[a].value) / (double{k[b].time} - k[a].time);
 }
 
@@ -163,7 +169,7 @@ TEST(Curves, SampledKeysLieOnTheirEquations) {
     SCOPED_TRACE(s.name);
     const EasingCurve curve = s.read();
     ASSERT_EQ(curve.size(), s.keys);
-    const auto keys = curve.keys();
+    const auto keys = keysOf(curve);
     EXPECT_EQ(keys.front().time, 0.0f);
     EXPECT_EQ(keys.back().time, 1.0f);
     EXPECT_EQ(keys.back().value, 1.0f);
@@ -180,7 +186,7 @@ TEST(Curves, TangentsFollowTheChordRuleWithBrokenBounceKeys) {
   for (const Sampled& s : sampledCurves()) {
     SCOPED_TRACE(s.name);
     const EasingCurve curve = s.read();
-    const auto keys = curve.keys();
+    const auto keys = keysOf(curve);
     const std::size_t last = keys.size() - 1;
     auto expectSlope = [](float actual, double expected, std::size_t i) {
       EXPECT_NEAR(actual, expected, 1e-6 * std::abs(expected) + 1e-6) << "key " << i;
@@ -230,7 +236,7 @@ struct PrintedKey {
 void expectPrinted(const EasingCurve& curve, const std::vector<PrintedKey>& printed) {
   ASSERT_EQ(curve.size(), printed.size());
   for (std::size_t i = 0; i < printed.size(); ++i) {
-    const Keyframe& k = curve.keys()[i];
+    const Keyframe k = curve.key(i);
     const float tolerance = 2e-6f * std::abs(printed[i].tangent);
     EXPECT_NEAR(k.time, printed[i].time, 1e-6) << "key " << i;
     EXPECT_NEAR(k.value, printed[i].value, 1e-6) << "key " << i;
@@ -295,7 +301,7 @@ TEST(Curves, EveryCurveHoldsItsEndValuesOutsideZeroToOne) {
 }
 
 TEST(Curves, BackEaseOutInStartsAtItsDoublePrecisionRounding) {
-  const Keyframe first = Curves::BackEaseOutIn().keys().front();
+  const Keyframe first = Curves::BackEaseOutIn().key(0);
   EXPECT_EQ(first.value, static_cast<float>((1.70158 - 2.70158 + 1) / 2));
   EXPECT_NEAR(first.value, 1.110223e-16f, 1e-22f);
 }
@@ -320,7 +326,7 @@ TEST(Curves, AKeyTimeHitExactlyGivesThatKeysValue) {
   EXPECT_NEAR(Curves::QuadEaseInOut().evaluate(0.1250001f), 0.03125004f, 1e-7f);
   for (const Sampled& s : sampledCurves()) {
     const EasingCurve curve = s.read();
-    for (const Keyframe& k : curve.keys()) EXPECT_EQ(curve.evaluate(k.time), k.value) << s.name;
+    for (const Keyframe& k : keysOf(curve)) EXPECT_EQ(curve.evaluate(k.time), k.value) << s.name;
   }
 }
 
@@ -335,7 +341,7 @@ TEST(Curves, SmoothIsQuadEaseInOut) {
 
 TEST(Curves, BounceEaseOutHasACornerAtItsFirstFloorContact) {
   const EasingCurve bounce = Curves::BounceEaseOut();
-  const Keyframe& corner = bounce.keys()[8];
+  const Keyframe corner = bounce.key(8);
   EXPECT_FLOAT_EQ(corner.time, 0.3639989f);
   EXPECT_NEAR(corner.inTangent, 4.77, 0.005);
   EXPECT_NEAR(corner.outTangent, -2.40, 0.005);
@@ -347,7 +353,9 @@ TEST(Curves, EachReadIsANewCurveAndTakesNoAllocation) {
   const EasingCurve b = Curves::ExpoEaseOut();
   const EasingCurve big = Curves::BounceEaseInOut();
   EXPECT_EQ(tween_testing::allocationCount(), before);
-  a.keys()[6].value = 0.1f;
+  Keyframe changed = a.key(6);
+  changed.value = 0.1f;
+  a.setKey(6, changed);
   EXPECT_NE(a.evaluate(0.279f), b.evaluate(0.279f));
   EXPECT_FLOAT_EQ(b.evaluate(0.279f), 0.8554139f);
   EXPECT_FLOAT_EQ(Curves::ExpoEaseOut().evaluate(0.279f), 0.8554139f) << "the table is untouched";

@@ -81,7 +81,7 @@ TEST(EasingCurveEvaluation, KeepsAtMostItsCapacityOfKeys) {
 TEST(EasingCurveEvaluation, CopiesAreIndependent) {
   EasingCurve a{Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)};
   EasingCurve b = a;
-  b.keys()[1].value = 3;
+  b.setKey(1, Keyframe(1, 3, 1, 1));
   EXPECT_EQ(a.evaluate(1), 1.0f);
   EXPECT_EQ(b.evaluate(1), 3.0f);
   a = b;

@@ -133,28 +133,33 @@ constexpr float kBackEaseOutIn[] = {0.0f,       0.04399998f, 0.09f,      0.13800
                                     0.6809948f, 0.7329941f,  0.7779936f, 0.8089932f, 0.8389928f,
                                     0.895992f,  0.9489914f,  1.0f};
 
-/// The table of one sampled curve, built on first use.
+}  // namespace
+
+/// The table of one sampled curve, built on first use and never changed or freed after.
 template <penner::Equation kEquation, const auto& kTimes>
-EasingCurve sampled() {
+EasingCurve Curves::sampled() {
   static const EasingCurve table = sampleEquation(kEquation, kTimes);
-  return table;
+  return EasingCurve(EasingCurve::SharedTable{}, table);
 }
 
 template <penner::Equation kEquation, const auto& kTimes, const auto& kBroken>
-EasingCurve sampledBroken() {
+EasingCurve Curves::sampledBroken() {
   static const EasingCurve table = sampleEquation(kEquation, kTimes, kBroken);
-  return table;
+  return EasingCurve(EasingCurve::SharedTable{}, table);
 }
 
-}  // namespace
-
-EasingCurve Curves::Linear() { return {Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)}; }
+EasingCurve Curves::Linear() {
+  static const EasingCurve table{Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)};
+  return EasingCurve(EasingCurve::SharedTable{}, table);
+}
 
 EasingCurve Curves::Smooth() { return QuadEaseInOut(); }
 
 EasingCurve Curves::Square() {
   constexpr float kStep = std::numeric_limits<float>::infinity();
-  return {Keyframe(0, 0, 0, 0), Keyframe(0.5f, 0.5f, kStep, kStep), Keyframe(1, 1, 0, 0)};
+  static const EasingCurve table{Keyframe(0, 0, 0, 0), Keyframe(0.5f, 0.5f, kStep, kStep),
+                                 Keyframe(1, 1, 0, 0)};
+  return EasingCurve(EasingCurve::SharedTable{}, table);
 }
 
 EasingCurve Curves::QuadEaseIn() { return sampled<penner::quadIn, kQuadEaseIn>(); }

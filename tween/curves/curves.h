@@ -1,12 +1,13 @@
 #pragma once
 
 #include "tween/curves/easing_curve.h"
+#include "tween/curves/penner.h"
 
 namespace tween {
 
-/// The easing-curve library. Each read builds a new curve owned by the caller (a copy of a
-/// table built once; no allocation). Every curve runs from a key at time 0 to a key at time 1
-/// with value 1, and starts at value 0 (`BackEaseOutIn`: 1.110223e-16).
+/// The easing-curve library. Each read builds a new curve owned by the caller, reading a table
+/// built once until the caller changes it (no allocation). Every curve runs from a key at time 0 to
+/// a key at time 1 with value 1, and starts at value 0 (`BackEaseOutIn`: 1.110223e-16).
 class Curves {
  public:
   Curves() = default;
@@ -62,6 +63,12 @@ class Curves {
   static EasingCurve BounceEaseOutIn();
 
   static EasingCurve BackEaseOutIn();
+
+ private:
+  template <penner::Equation kEquation, const auto& kTimes>
+  static EasingCurve sampled();
+  template <penner::Equation kEquation, const auto& kTimes, const auto& kBroken>
+  static EasingCurve sampledBroken();
 };
 
 }  // namespace tween

@@ -1,7 +1,8 @@
 #include "tween/curves/easing_curve.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/events/log.h"
@@ -15,44 +16,74 @@ EasingCurve::EasingCurve(std::span<const Keyframe> keys) {
                        std::to_string(kMaxKeys));
     n = kMaxKeys;
   }
-  std::copy_n(keys.begin(), n, keys_);
-  size_ = static_cast<std::uint32_t>(n);
+  own_.size = static_cast<std::uint32_t>(n);
+  for (std::size_t b = 0; b < blocksFor(n); ++b) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      const std::size_t i = b * kLanes + lane;
+      own_.times[b][lane] = i < n ? keys[i].time : std::numeric_limits<float>::infinity();
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    own_.shapes[i] = {keys[i].value, keys[i].inTangent, keys[i].outTangent};
+  }
+  buildSegments();
 }
 
 void EasingCurve::assign(const EasingCurve& other) {
-  std::copy_n(other.keys_, other.size_, keys_);
-  size_ = other.size_;
+  if (other.ownsKeys()) {
+    takeOwnership(other.own_);
+  } else {
+    keys_ = other.keys_;
+  }
 }
 
-float EasingCurve::evaluate(float t) const {
-  if (size_ == 0) return 0.0f;
-  const Keyframe* first = keys_;
-  const Keyframe& last = keys_[size_ - 1];
-  // Written so that a NaN fraction lands on the first key instead of in the search.
-  if (!(t > first->time)) return first->value;
-  if (t >= last.time) return last.value;
-
-  // Last key with time <= t among the segment starts, without data-dependent branches: the
-  // conditional move keeps random fractions from costing a misprediction per level.
-  const Keyframe* base = first;
-  std::size_t len = size_ - 1;
-  while (len > 1) {
-    const std::size_t half = len / 2;
-    base = base[half].time <= t ? base + half : base;
-    len -= half;
+void EasingCurve::takeOwnership(const Table& from) {
+  if (&from != &own_) {
+    // Only the blocks and shapes in use: the rest of the storage is never read.
+    own_.size = from.size;
+    std::memcpy(own_.times, from.times, blocksFor(from.size) * sizeof(Lanes));
+    std::memcpy(own_.segments, from.segments, from.size * sizeof(Segment));
+    std::memcpy(own_.inverseSpans, from.inverseSpans, from.size * sizeof(float));
+    std::memcpy(own_.shapes, from.shapes, from.size * sizeof(Shape));
   }
-  const Keyframe& k0 = base[0];
-  const Keyframe& k1 = base[1];
-  if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
+  keys_ = &own_;
+}
 
-  const float d = k1.time - k0.time;
-  const float s = (t - k0.time) / d;
-  const float m0 = k0.outTangent * d;
-  const float m1 = k1.inTangent * d;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  return (2 * s3 - 3 * s2 + 1) * k0.value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * k1.value +
-         (s3 - s2) * m1;
+Keyframe EasingCurve::key(std::size_t index) const {
+  const Shape& s = keys_->shapes[index];
+  return Keyframe(keys_->time(index), s.value, s.inTangent, s.outTangent);
+}
+
+void EasingCurve::setKey(std::size_t index, const Keyframe& key) {
+  if (!ownsKeys()) takeOwnership(*keys_);
+  own_.times[index / kLanes][index % kLanes] = key.time;
+  own_.shapes[index] = {key.value, key.inTangent, key.outTangent};
+  buildSegments();
+}
+
+void EasingCurve::buildSegments() {
+  const std::size_t n = own_.size;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Shape& k0 = own_.shapes[i];
+    const Shape& k1 = own_.shapes[i + 1];
+    const double d = static_cast<double>(own_.time(i + 1)) - own_.time(i);
+    own_.inverseSpans[i] = static_cast<float>(1 / d);
+    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) {
+      own_.segments[i] = {k0.value, 0, 0, 0};  // a step holds the left key's value
+      continue;
+    }
+    // Tangents scale by the key interval; the Hermite basis
+    // (2s³ - 3s² + 1)·v0 + (s³ - 2s² + s)·m0 + (-2s³ + 3s²)·v1 + (s³ - s²)·m1 gathered by powers.
+    const double m0 = k0.outTangent * d;
+    const double m1 = k1.inTangent * d;
+    const double dv = static_cast<double>(k1.value) - k0.value;
+    own_.segments[i] = {k0.value, static_cast<float>(m0), static_cast<float>(3 * dv - 2 * m0 - m1),
+                        static_cast<float>(m0 + m1 - 2 * dv)};
+  }
+  if (n > 0) {
+    own_.segments[n - 1] = {own_.shapes[n - 1].value, 0, 0, 0};
+    own_.inverseSpans[n - 1] = 0;
+  }
 }
 
 }  // namespace tween

@@ -9,9 +9,13 @@
 
 namespace tween {
 
+class Curves;
+
 /// An easing curve: up to kMaxKeys keyframes with strictly increasing times, evaluated by cubic
-/// Hermite interpolation. A plain value with inline storage: copying one never allocates, and
-/// every holder owns its own keys.
+/// Hermite interpolation. A plain value with inline storage for its keys: copying one never
+/// allocates, and changing one never changes another. A curve read from `Curves` shares the
+/// library's immutable table until it is first changed, when it copies the keys into its own
+/// storage.
 class EasingCurve {
  public:
   static constexpr std::size_t kMaxKeys = 38;
@@ -23,7 +27,6 @@ class EasingCurve {
   EasingCurve(std::initializer_list<Keyframe> keys)
       : EasingCurve(std::span<const Keyframe>(keys.begin(), keys.size())) {}
 
-  // Copies move only the keys in use, not the whole inline array.
   EasingCurve(const EasingCurve& other) { assign(other); }
   EasingCurve& operator=(const EasingCurve& other) {
     if (this != &other) assign(other);
@@ -31,20 +34,82 @@ class EasingCurve {
   }
 
   /// Value at `t`: the end keys' values outside the key range (so fractions above 1 give the last
-  /// value), the left key's value on a segment with an infinite tangent, otherwise the Hermite
-  /// segment with tangents scaled by the key interval.
+  /// value, and NaN the first), the left key's value on a segment with an infinite tangent,
+  /// otherwise the Hermite segment with tangents scaled by the key interval.
   float evaluate(float t) const;
 
-  std::size_t size() const { return size_; }
-  std::span<const Keyframe> keys() const { return {keys_, size_}; }
-  /// Keys to edit in place; the caller keeps the times strictly increasing.
-  std::span<Keyframe> keys() { return {keys_, size_}; }
+  std::size_t size() const { return keys_->size; }
+  /// Key `index` (< size()).
+  Keyframe key(std::size_t index) const;
+  /// Replaces key `index` (< size()); the caller keeps the times strictly increasing.
+  void setKey(std::size_t index, const Keyframe& key);
 
  private:
-  void assign(const EasingCurve& other);
+  friend class Curves;
 
-  std::uint32_t size_ = 0;
-  Keyframe keys_[kMaxKeys];
+  // Four key times per vector, so the segment search compares a whole block of times at once.
+  using Lanes = float __attribute__((vector_size(16)));
+  static constexpr std::size_t kLanes = 4;
+  static constexpr std::size_t kBlocks = (kMaxKeys + kLanes - 1) / kLanes;
+
+  /// A key's value and tangents as given, for key().
+  struct Shape {
+    float value;
+    float inTangent;
+    float outTangent;
+  };
+  /// The Hermite segment from key i to key i + 1 as a cubic in s = (t - time_i) / span:
+  /// c0 + s·(c1 + s·(c2 + s·c3)). A step (an infinite tangent) is the constant c0; the entry
+  /// past the last segment holds the last key's value as its c0.
+  struct Segment {
+    float c0, c1, c2, c3;
+  };
+
+  /// The keys laid out for evaluation. Slots past the last key up to the end of its block hold
+  /// +infinity, so they never count as lying at or before t; blocks past that are never read.
+  struct Table {
+    std::uint32_t size = 0;
+    Lanes times[kBlocks];
+    Segment segments[kMaxKeys];
+    float inverseSpans[kMaxKeys];
+    Shape shapes[kMaxKeys];
+
+    float time(std::size_t index) const { return times[index / kLanes][index % kLanes]; }
+  };
+
+  /// A curve that reads the keys of `library`, which outlives every curve (a library table).
+  struct SharedTable {};
+  EasingCurve(SharedTable, const EasingCurve& library) : keys_(library.keys_) {}
+
+  static std::size_t blocksFor(std::size_t keys) { return (keys + kLanes - 1) / kLanes; }
+  bool ownsKeys() const { return keys_ == &own_; }
+  void assign(const EasingCurve& other);
+  /// Copies `from` into own storage and reads from there from now on.
+  void takeOwnership(const Table& from);
+  /// Derives the segments from the keys.
+  void buildSegments();
+
+  const Table* keys_ = &own_;
+  Table own_;
 };
+
+// Inline: tweens evaluate once per step, and the call would cost as much as the search.
+inline float EasingCurve::evaluate(float t) const {
+  const Table& k = *keys_;
+  // How many keys lie at or before t; comparisons with NaN are false, so NaN counts none.
+  using Counts = std::int32_t __attribute__((vector_size(16)));
+  const Lanes at = {t, t, t, t};
+  Counts atOrBefore = {0, 0, 0, 0};
+  const std::size_t blocks = blocksFor(k.size);
+  for (std::size_t b = 0; b < blocks; ++b) atOrBefore -= (k.times[b] <= at);  // true lanes are -1
+  const std::size_t count =
+      static_cast<std::size_t>(atOrBefore[0] + atOrBefore[1] + atOrBefore[2] + atOrBefore[3]);
+  if (count == 0) return k.size == 0 ? 0.0f : k.segments[0].c0;
+  if (count >= k.size) return k.segments[k.size - 1].c0;
+  const std::size_t i = count - 1;
+  const Segment& c = k.segments[i];
+  const float s = (t - k.time(i)) * k.inverseSpans[i];
+  return c.c0 + s * (c.c1 + s * (c.c2 + s * c.c3));
+}
 
 }  // namespace tween
