@@ -5,6 +5,7 @@
 #include "engine/app/app.h"
 #include "engine/events/log.h"
 #include "scenes/game_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/login_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/start_scene.h"
@@ -16,6 +17,7 @@ void registerAll(engine::App& app) {
   app.registerScene("login", buildLoginScene);
   app.registerScene("start", buildStartScene);
   app.registerScene("game", buildGameScene);
+  app.registerScene("loading", buildLoadingScene);
 }
 
 std::string_view firstScene() { return "splash"; }
@@ -27,7 +29,7 @@ bool open(engine::App& app, std::string_view name) {
     return false;
   }
   // A scene opened on its own still finds what the first scene would have kept for it.
-  if (scene != firstScene()) createKeptObjects(app.activeScene());
+  if (scene != firstScene()) createKeptObjects(app.keptScene());
   return app.loadSceneNow(scene);
 }
 

@@ -54,7 +54,7 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(NextPhysic
   return {};
 }
 
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil&& w) {
   wait = WaitKind::Until;
   until = std::move(w.condition);
   suspendedPass = currentPass();

@@ -20,7 +20,9 @@ struct NextFrame {};
 struct EndOfFrame {};
 /// Resume after the next physics step.
 struct NextPhysicsStep {};
-/// Resume in the first routine pass in which the condition holds.
+/// Resume in the first routine pass in which the condition holds. GCC 12 destroys the
+/// temporaries of a co_await expression twice when the routine ends during the wait: let the
+/// condition capture only pointers and references (or co_await a named, moved local).
 struct WaitUntil {
   std::function<bool()> condition;
 };
@@ -53,7 +55,7 @@ class [[nodiscard]] Routine {
     Suspend await_transform(NextFrame);
     Suspend await_transform(EndOfFrame);
     Suspend await_transform(NextPhysicsStep);
-    Suspend await_transform(WaitUntil w);
+    Suspend await_transform(WaitUntil&& w);
   };
   using Handle = std::coroutine_handle<promise_type>;
 
