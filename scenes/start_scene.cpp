@@ -14,8 +14,11 @@
 #include "progress/button_click_sound.h"
 #include "progress/life_manager.h"
 #include "progress/show_item_manger.h"
+#include "progress/showbaseonid.h"
 #include "scenes/lives_dialogs.h"
 #include "scenes/store_tuning.h"
+#include "shell/more_games.h"
+#include "shell/play.h"
 #include "shell/screen_parts.h"
 #include "tween/juice/juice.h"
 
@@ -40,6 +43,9 @@ constexpr vec2 kPricePosition{0, -160};
 constexpr vec2 kActionSize{560, 150};
 constexpr vec2 kActionPosition{0, -370};
 constexpr vec2 kVideoCountOffset{0, -125};
+constexpr vec2 kPlaySize{360, 120};
+constexpr vec2 kPlayPosition{0, -600};
+constexpr vec2 kMoreGamesPosition{0, -760};
 
 constexpr vec4 kBackground{0.07f, 0.09f, 0.16f, 1};
 constexpr vec4 kLockColor{1, 1, 1, 0.9f};
@@ -151,6 +157,21 @@ void buildScreen(engine::Scene& scene, progress::ShowItemManger& store,
   store.videocounttext = &parts::label(scene, video, "videocounttext", "", {1040, 80},
                                        kVideoCountOffset, 36, kSoftText);
   store.videobutton = &video;
+
+  // Straight into a game with the ball already chosen.
+  engine::GameObject& play = scene.create("Play");
+  play.addComponent<shell::Play>();
+  parts::button(scene, canvas, "playgame", "直接开始", kPlaySize, kPlayPosition, play, kArrowColor);
+
+  // The more-games page exists for one channel only; the gate shows the button there.
+  engine::GameObject& moreGames = scene.create("MoreGames");
+  moreGames.addComponent<shell::MoreGames>();
+  engine::GameObject& moreButton = parts::button(scene, canvas, "getMoreGames", "更多游戏",
+                                                 kPlaySize, kMoreGamesPosition, moreGames,
+                                                 parts::kDeclineColor);
+  auto& gate = scene.create("showbaseonid").addComponent<progress::showbaseonid>();
+  gate.uiobj = &moreButton;
+  gate.isforbutton = true;
 }
 
 }  // namespace
