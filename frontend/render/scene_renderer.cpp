@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/events/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/mesh/mesh_builder.h"
@@ -24,7 +26,27 @@ using engine::vec4;
 namespace {
 
 constexpr std::size_t kMeshCacheCapacity = 512;
-constexpr int kMaxPointLights = 4;
+
+constexpr GLuint kFrameBinding = 0;
+constexpr GLuint kSkinBinding = 1;
+
+// std140 mirrors of the lit programs' uniform blocks: only vec4 and mat4 members, so the C++
+// layout matches without padding rules.
+struct FrameBlock {
+  glm::mat4 viewProjection;
+  vec4 cameraPosition;
+  vec4 sunDirection;
+  vec4 sunColor;
+  vec4 skyColor;
+  vec4 groundColor;
+  vec4 pointPosition[SceneRenderer::kMaxPointLights];
+  vec4 pointColor[SceneRenderer::kMaxPointLights];
+};
+
+struct SkinBlock {
+  vec4 base[engine::kBallSkinCount];
+  vec4 seam[engine::kBallSkinCount];
+};
 
 struct ParticleInstance {
   vec4 centerSize;
@@ -55,9 +77,39 @@ struct SceneRenderer::Frame {
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
+bool SceneRenderer::buildLit(LitProgram& lit, int style, int pointLights, std::string& error) {
+  const std::string head = "#version 330 core\n#define STYLE " + std::to_string(style) + "\n#define POINT_LIGHTS " +
+                           std::to_string(pointLights) + "\n";
+  lit.program = gl::Program::build("lit style " + std::to_string(style), head + shaders::kLitCommon + shaders::kLitVertex,
+                                   head + shaders::kLitCommon + shaders::kLitFragment, error);
+  if (!lit.program) {
+    lit.failed = true;
+    return false;
+  }
+  lit.size = lit.program.uniform("uSize");
+  // Blocks an optimising compiler dropped (the blob program reads none) report no index.
+  const GLuint frameIndex = glGetUniformBlockIndex(lit.program.id(), "Frame");
+  if (frameIndex != GL_INVALID_INDEX) glUniformBlockBinding(lit.program.id(), frameIndex, kFrameBinding);
+  const GLuint skinIndex = glGetUniformBlockIndex(lit.program.id(), "Skins");
+  if (skinIndex != GL_INVALID_INDEX) glUniformBlockBinding(lit.program.id(), skinIndex, kSkinBinding);
+  return true;
+}
+
+const SceneRenderer::LitProgram* SceneRenderer::litProgram(Style style, int pointLights) {
+  LitProgram& lit = lit_[static_cast<int>(style)][std::clamp(pointLights, 0, kMaxPointLights)];
+  if (!lit.program && !lit.failed) {
+    std::string error;
+    if (!buildLit(lit, static_cast<int>(style), pointLights, error)) engine::log::error(error);
+  }
+  return lit.program ? &lit : nullptr;
+}
+
 bool SceneRenderer::init(std::string& error) {
-  lit_ = gl::Program::build("lit", shaders::kLitVertex, shaders::kLitFragment, error);
-  if (!lit_) return false;
+  // Every style without point lights now, so a broken source fails at start-up; the variants
+  // with lights follow when a scene has them.
+  for (int style = 0; style < kStyles; ++style) {
+    if (!buildLit(lit_[style][0], style, 0, error)) return false;
+  }
   background_ = gl::Program::build("background", shaders::kBackgroundVertex, shaders::kBackgroundFragment, error);
   if (!background_) return false;
   particle_ = gl::Program::build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
@@ -85,16 +137,19 @@ bool SceneRenderer::init(std::string& error) {
   for (GLuint a = 1; a <= 3; ++a) glVertexAttribDivisor(a, 1);
   glBindVertexArray(0);
 
-  lit_.use();
-  vec4 base[engine::kBallSkinCount];
-  vec4 seam[engine::kBallSkinCount];
+  SkinBlock skins;
   for (int i = 0; i < engine::kBallSkinCount; ++i) {
     const BallSkin& s = ballSkin(i);
-    base[i] = vec4(s.base, s.metallic);
-    seam[i] = vec4(s.seam, static_cast<float>(s.pattern));
+    skins.base[i] = vec4(s.base, s.metallic);
+    skins.seam[i] = vec4(s.seam, static_cast<float>(s.pattern));
   }
-  glUniform4fv(lit_.uniform("uSkinBase"), engine::kBallSkinCount, glm::value_ptr(base[0]));
-  glUniform4fv(lit_.uniform("uSkinSeam"), engine::kBallSkinCount, glm::value_ptr(seam[0]));
+  skinBlock_ = gl::makeBuffer();
+  glBindBuffer(GL_UNIFORM_BUFFER, skinBlock_.id());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof skins, &skins, GL_STATIC_DRAW);
+  frameBlock_ = gl::makeBuffer();
+  glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_.id());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
   return true;
 }
 
@@ -181,16 +236,24 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
   }
 }
 
-void SceneRenderer::setLights(const Frame& f) {
-  glUniform3fv(lit_.uniform("uSunDirection"), 1, glm::value_ptr(glm::normalize(f.sunDirection)));
-  glUniform3fv(lit_.uniform("uSunColor"), 1, glm::value_ptr(f.sunColor));
-  glUniform3fv(lit_.uniform("uSkyColor"), 1, glm::value_ptr(f.sky));
-  glUniform3fv(lit_.uniform("uGroundColor"), 1, glm::value_ptr(f.ground));
-  glUniform1i(lit_.uniform("uPointCount"), f.pointCount);
-  if (f.pointCount > 0) {
-    glUniform4fv(lit_.uniform("uPointPosition"), f.pointCount, glm::value_ptr(f.pointPosition[0]));
-    glUniform3fv(lit_.uniform("uPointColor"), f.pointCount, glm::value_ptr(f.pointColor[0]));
+void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection, const engine::Camera& camera) {
+  FrameBlock block{};
+  block.viewProjection = viewProjection;
+  block.cameraPosition = vec4(camera.transform().position(), 1);
+  block.sunDirection = vec4(glm::normalize(f.sunDirection), 0);
+  block.sunColor = vec4(f.sunColor, 1);
+  block.skyColor = vec4(f.sky, 1);
+  block.groundColor = vec4(f.ground, 1);
+  for (int i = 0; i < f.pointCount; ++i) {
+    block.pointPosition[i] = f.pointPosition[i];
+    block.pointColor[i] = vec4(f.pointColor[i], 1);
   }
+  pointLights_ = f.pointCount;
+  glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_.id());
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBlock_.id());
+  glBindBufferBase(GL_UNIFORM_BUFFER, kSkinBinding, skinBlock_.id());
 }
 
 void SceneRenderer::drawBackground(const engine::Camera& camera) {
@@ -198,13 +261,14 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
   background_.use();
   glUniform3fv(background_.uniform("uTop"), 1, glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
   glUniform3fv(background_.uniform("uBottom"), 1, glm::value_ptr(bg * 0.65f));
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the opaque meshes at the far plane, so the depth test skips every pixel they
+  // already cover.
+  glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
@@ -212,7 +276,17 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
   if (transparent) {
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
   } else {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+    // One batch per mesh, nearest batch first, so the depth test spares hidden pixels.
+    std::unordered_map<const GpuMesh*, float> nearest;
+    for (const DrawItem& item : items) {
+      auto [it, added] = nearest.try_emplace(item.mesh, item.depth);
+      if (!added) it->second = std::min(it->second, item.depth);
+    }
+    std::stable_sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) {
+      const float da = nearest[a.mesh];
+      const float db = nearest[b.mesh];
+      return da != db ? da < db : a.mesh < b.mesh;
+    });
   }
   upload_.clear();
   for (const DrawItem& item : items) upload_.push_back(item.instance);
@@ -220,8 +294,6 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
 
-  const GLint styleLoc = lit_.uniform("uStyle");
-  const GLint sizeLoc = lit_.uniform("uSize");
   std::size_t begin = 0;
   while (begin < items.size()) {
     std::size_t end = begin + 1;
@@ -237,8 +309,13 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, color)));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, params)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, emission)));
-    glUniform1i(styleLoc, static_cast<int>(m.style));
-    glUniform3fv(sizeLoc, 1, glm::value_ptr(m.size));
+    const LitProgram* lit = litProgram(m.style, pointLights_);
+    if (!lit) {
+      begin = end;
+      continue;
+    }
+    lit->program.use();
+    glUniform3fv(lit->size, 1, glm::value_ptr(m.size));
     if (m.doubleSided) {
       glDisable(GL_CULL_FACE);
     } else {
@@ -296,8 +373,8 @@ void SceneRenderer::render(const engine::App& app) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
+  glClearDepth(1.0);
   glClear(GL_DEPTH_BUFFER_BIT);
-  drawBackground(*camera);
 
   const engine::vec2 screen = app.screenSize();
   const glm::mat4 viewProjection = camera->projection(screen.x / screen.y) * camera->view();
@@ -311,15 +388,14 @@ void SceneRenderer::render(const engine::App& app) {
   glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);  // blending reads the framebuffer back: opaque meshes need none
 
-  lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(lit_.uniform("uCameraPosition"), 1, glm::value_ptr(camera->transform().position()));
-  setLights(frame);
+  uploadFrame(frame, viewProjection, *camera);
 
   drawItems(frame.opaque, false);
+  drawBackground(*camera);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   drawItems(frame.shadows, true);
   drawItems(frame.transparent, true);

@@ -32,6 +32,9 @@ struct SceneStats {
 /// Reads engine state only. Needs a current GL 3.3 core context for its whole life.
 class SceneRenderer {
  public:
+  /// Point lights beyond this many are left out (the shaders' arrays hold this many).
+  static constexpr int kMaxPointLights = 4;
+
   SceneRenderer();
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
@@ -57,15 +60,29 @@ class SceneRenderer {
     float depth;
   };
   struct Frame;
+  struct LitProgram {
+    gl::Program program;
+    GLint size = -1;
+    bool failed = false;
+  };
+  static constexpr int kStyles = 8;
 
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
-  void setLights(const Frame& frame);
+  void uploadFrame(const Frame& frame, const glm::mat4& viewProjection, const engine::Camera& camera);
   void drawBackground(const engine::Camera& camera);
   void drawItems(std::vector<DrawItem>& items, bool transparent);
   void drawParticles(const glm::mat4& viewProjection, const engine::Camera& camera);
 
-  gl::Program lit_;
+  /// The program for `style` with `pointLights` lights, built on first use; null (logged
+  /// once) when the driver refuses it.
+  const LitProgram* litProgram(Style style, int pointLights);
+  static bool buildLit(LitProgram& lit, int style, int pointLights, std::string& error);
+
+  LitProgram lit_[kStyles][kMaxPointLights + 1];  ///< by Style and point-light count
+  int pointLights_ = 0;                            ///< of the frame being drawn
+  gl::Buffer frameBlock_;
+  gl::Buffer skinBlock_;
   gl::Program background_;
   gl::Program particle_;
   gl::VertexArray emptyVao_;

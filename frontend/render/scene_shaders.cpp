@@ -2,7 +2,25 @@
 
 namespace frontend::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+// Per-frame data every lit program reads (std140; mirrored by SceneRenderer's FrameBlock).
+const char* const kLitCommon = R"(
+layout(std140) uniform Frame {
+  mat4 uViewProjection;
+  vec4 uCameraPosition;
+  vec4 uSunDirection;
+  vec4 uSunColor;
+  vec4 uSkyColor;
+  vec4 uGroundColor;
+  vec4 uPointPosition[4];  // xyz, range
+  vec4 uPointColor[4];
+};
+layout(std140) uniform Skins {
+  vec4 uSkinBase[10];  // rgb, metallic
+  vec4 uSkinSeam[10];  // rgb, pattern
+};
+)";
+
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in vec4 iModel0;
@@ -12,11 +30,17 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;
 layout(location = 9) in vec4 iEmission;
-uniform mat4 uViewProjection;
+// Only what the style reads is interpolated: every varying costs per pixel.
+#define NEEDS_LOCAL (STYLE == 1 || STYLE == 2 || STYLE == 3 || STYLE == 7)
+#define LIT (STYLE != 6 && STYLE != 7)
 out vec3 vWorld;
 out vec3 vNormal;
+#if NEEDS_LOCAL
 out vec3 vLocal;
+#endif
+#if STYLE == 3
 out vec3 vLocalNormal;
+#endif
 flat out vec4 vColor;
 flat out vec4 vParams;
 flat out vec3 vEmission;
@@ -24,9 +48,17 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#if LIT
   vNormal = transpose(inverse(mat3(model))) * aNormal;
+#else
+  vNormal = aNormal;
+#endif
+#if NEEDS_LOCAL
   vLocal = aPosition;
+#endif
+#if STYLE == 3
   vLocalNormal = aNormal;
+#endif
   vColor = iColor;
   vParams = iParams;
   vEmission = iEmission.rgb;
@@ -34,35 +66,32 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+// One program per style and point-light count (STYLE and POINT_LIGHTS are defined in front):
+// llvmpipe runs every branch of a shader under masks and a loop with a uniform trip count is
+// dear, so each program holds only its own style's code and an unrolled light loop.
+const char* const kLitFragment = R"(
+#define PLAIN 0
+#define BALL 1
+#define COURT 2
+#define BOARD 3
+#define NET 4
+#define GLASS 5
+#define UNLIT 6
+#define BLOB 7
+#define NEEDS_LOCAL (STYLE == BALL || STYLE == COURT || STYLE == BOARD || STYLE == BLOB)
 in vec3 vWorld;
 in vec3 vNormal;
+#if NEEDS_LOCAL
 in vec3 vLocal;
+#endif
+#if STYLE == BOARD
 in vec3 vLocalNormal;
+#endif
 flat in vec4 vColor;
 flat in vec4 vParams;  // skin, metallic, smoothness, unused
 flat in vec3 vEmission;
-uniform int uStyle;
 uniform vec3 uSize;
-uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform int uPointCount;
-uniform vec4 uPointPosition[4];  // xyz, range
-uniform vec3 uPointColor[4];
-uniform vec4 uSkinBase[10];      // rgb, metallic
-uniform vec4 uSkinSeam[10];      // rgb, pattern
 out vec4 fragColor;
-
-const int kPlain = 0;
-const int kBall = 1;
-const int kCourt = 2;
-const int kBoard = 3;
-const int kGlass = 5;
-const int kUnlit = 6;
-const int kBlob = 7;
 
 float line(float d, float width) {
   float aa = fwidth(d) * 0.75 + 1e-5;
@@ -71,10 +100,7 @@ float line(float d, float width) {
 
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 
-vec3 hue(float h) {
-  return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
-}
-
+#if STYLE == COURT
 vec3 courtColor(vec3 wood) {
   vec2 p = vLocal.xz;
   vec2 halfSize = uSize.xz * 0.5;
@@ -88,8 +114,7 @@ vec3 courtColor(vec3 wood) {
   vec2 basket = vec2(0.0, baseline - 1.575);
   float w = 0.05;
   // The painted key under the basket.
-  bool inKey = abs(p.x) < 2.45 && p.y > baseline - 5.8;
-  if (inKey) c = mix(c, vec3(0.72, 0.22, 0.16), 0.85);
+  if (abs(p.x) < 2.45 && p.y > baseline - 5.8) c = mix(c, vec3(0.72, 0.22, 0.16), 0.85);
   float m = 0.0;
   m = max(m, line(abs(p.x) - (halfSize.x - w * 0.5), w));
   m = max(m, line(abs(p.y) - (halfSize.y - w * 0.5), w));
@@ -97,13 +122,13 @@ vec3 courtColor(vec3 wood) {
   if (abs(p.x) < 2.45) m = max(m, line(p.y - (baseline - 5.8), w));
   m = max(m, line(length(p - vec2(0.0, baseline - 5.8)) - 1.8, w));
   m = max(m, line(length(p - vec2(0.0, -halfSize.y)) - 1.8, w));
-  float arcJoin = basket.y - 1.42;
-  if (p.y > arcJoin) m = max(m, line(abs(p.x) - 6.6, w));
+  if (p.y > basket.y - 1.42) m = max(m, line(abs(p.x) - 6.6, w));
   else m = max(m, line(length(p - basket) - 6.75, w));
-  if (abs(p.x) > halfSize.x - w || abs(p.y) > halfSize.y - w) m = max(m, 1.0);
   return mix(c, vec3(0.96, 0.95, 0.9), m);
 }
+#endif
 
+#if STYLE == BOARD
 vec4 boardColor(vec4 glass) {
   vec2 p = vLocal.xy;
   vec2 halfSize = uSize.xy * 0.5;
@@ -115,6 +140,12 @@ vec4 boardColor(vec4 glass) {
   float paint = max(max(frame, square), 1.0 - face);
   return mix(glass, vec4(0.97, 0.97, 0.97, 1.0), paint);
 }
+#endif
+
+#if STYLE == BALL
+vec3 hue(float h) {
+  return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
+}
 
 vec3 ballColor(int skin, out float metallic) {
   vec3 n = normalize(vLocal);
@@ -123,8 +154,10 @@ vec3 ballColor(int skin, out float metallic) {
   int pattern = int(seamColor.w + 0.5);
   metallic = base.w;
   vec3 c = base.rgb;
+  vec3 seamRgb = seamColor.rgb;
   if (pattern == 1) {
     c = mix(base.rgb, seamColor.rgb, step(0.5, fract(n.y * 2.5 + 0.25)));
+    seamRgb = vec3(0.08);
   } else if (pattern == 2) {
     c = n.x > 0.0 ? base.rgb : seamColor.rgb;
   } else if (pattern == 3) {
@@ -132,72 +165,75 @@ vec3 ballColor(int skin, out float metallic) {
     float lon = (atan(n.z, n.x) / 6.28318 + 0.5) * 18.0;
     vec2 cell = fract(vec2(lon + floor(lat) * 0.5, lat)) - 0.5;
     c = mix(base.rgb, seamColor.rgb, 1.0 - smoothstep(0.18, 0.24, length(cell)));
+    seamRgb = seamColor.rgb * 0.8;
   } else if (pattern == 4) {
     c = hue(atan(n.z, n.x) / 6.28318 + 0.5) * 0.85 + 0.1;
+    seamRgb = vec3(0.08);
   }
   // Leather pebbling: a faint speckle keeps large balls from looking like plastic.
   c *= 0.94 + 0.06 * hash(floor(n.x * 90.0) + floor(n.y * 90.0) * 57.0 + floor(n.z * 90.0) * 113.0);
   float w = 0.04;
   float seams = max(max(line(n.x, w), line(n.y, w)), line(abs(n.z) - 0.72, w));
-  vec3 seamRgb = pattern == 4 ? vec3(0.08) : seamColor.rgb;
-  if (pattern == 1 || pattern == 3) seamRgb = pattern == 1 ? vec3(0.08) : seamColor.rgb * 0.8;
   return mix(c, seamRgb, seams);
 }
+#endif
+
+// x^s near x = 1, where highlights live, as exp2(s (x - 1) / ln 2): one exp2 instead of pow's
+// log2 and exp2.
+float highlight(float x, float s) { return exp2(s * 1.442695 * (min(x, 1.0) - 1.0)); }
 
 vec3 light(vec3 albedo, vec3 n, vec3 v, float metallic, float smoothness) {
-  vec3 color = albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  vec3 color = albedo * mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
   float shininess = mix(8.0, 160.0, smoothness);
   vec3 specTint = mix(vec3(0.04), albedo, metallic);
-  vec3 l = -uSunDirection;
+  vec3 l = -uSunDirection.xyz;
   float ndl = max(dot(n, l), 0.0);
   vec3 h = normalize(l + v);
-  color += albedo * uSunColor * ndl * (1.0 - metallic * 0.6);
-  color += uSunColor * specTint * pow(max(dot(n, h), 0.0), shininess) * (0.3 + smoothness * 2.0) * step(0.0, ndl);
-  for (int i = 0; i < uPointCount; ++i) {
+  color += albedo * uSunColor.rgb * ndl * (1.0 - metallic * 0.6);
+  color += uSunColor.rgb * specTint * highlight(dot(n, h), shininess) * (0.3 + smoothness * 2.0) * step(0.0, ndl);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 toLight = uPointPosition[i].xyz - vWorld;
     float d = length(toLight);
     float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
     fall *= fall;
     vec3 pl = toLight / max(d, 1e-4);
     vec3 ph = normalize(pl + v);
-    color += fall * uPointColor[i] * (albedo * max(dot(n, pl), 0.0) +
-                                       specTint * pow(max(dot(n, ph), 0.0), shininess));
+    color += fall * uPointColor[i].rgb * (albedo * max(dot(n, pl), 0.0) +
+                                           specTint * highlight(dot(n, ph), shininess));
   }
   return color;
 }
 
 void main() {
+#if STYLE == UNLIT
+  fragColor = vColor;
+#elif STYLE == BLOB
+  float r = length(vLocal.xy) * 2.0;
+  fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 v = normalize(uCameraPosition - vWorld);
+  vec3 v = normalize(uCameraPosition.xyz - vWorld);
   vec4 albedo = vColor;
   float metallic = vParams.y;
   float smoothness = vParams.z;
-  if (uStyle == kUnlit) {
-    fragColor = vColor;
-    return;
-  }
-  if (uStyle == kBlob) {
-    float r = length(vLocal.xy) * 2.0;
-    fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
-    return;
-  }
-  if (uStyle == kBall) {
-    float skinMetal;
-    albedo.rgb = ballColor(int(vParams.x + 0.5), skinMetal);
-    metallic = max(metallic, skinMetal);
-  } else if (uStyle == kCourt) {
-    albedo.rgb = courtColor(albedo.rgb);
-  } else if (uStyle == kBoard) {
-    albedo = boardColor(albedo);
-  }
+#if STYLE == BALL
+  float skinMetal;
+  albedo.rgb = ballColor(int(vParams.x + 0.5), skinMetal);
+  metallic = max(metallic, skinMetal);
+#elif STYLE == COURT
+  albedo.rgb = courtColor(albedo.rgb);
+#elif STYLE == BOARD
+  albedo = boardColor(albedo);
+#endif
   vec3 color = light(albedo.rgb, n, v, metallic, smoothness) + vEmission;
   float alpha = albedo.a;
-  if (uStyle == kGlass || (uStyle == kBoard && alpha < 1.0)) {
-    // Glass shows more of itself at grazing angles.
-    alpha = mix(alpha, 1.0, pow(1.0 - abs(dot(n, v)), 3.0) * 0.6);
-  }
+#if STYLE == GLASS || STYLE == BOARD
+  // Glass shows more of itself at grazing angles.
+  if (alpha < 1.0) alpha = mix(alpha, 1.0, pow(1.0 - abs(dot(n, v)), 3.0) * 0.6);
+#endif
   fragColor = vec4(color, alpha);
+#endif
 }
 )";
 
@@ -206,7 +242,7 @@ out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.999, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 0.9999, 1.0);
 }
 )";
 

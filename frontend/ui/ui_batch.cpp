@@ -1,12 +1,12 @@
 #include "frontend/ui/ui_batch.h"
 
-#include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace frontend {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec4 aColor;
@@ -23,7 +23,10 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+// Three programs (PROGRAM is defined in front): plain and rounded fills, text, and the icon
+// shapes. llvmpipe runs every branch of a shader under masks, so the large panels, dimmers
+// and the fader must not pay for the icons' geometry.
+const char* const kFragment = R"(
 in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vParams;
@@ -42,21 +45,26 @@ float roundBox(vec2 p, vec2 halfSize, float r) {
 float coverage(float d) { return clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0); }
 
 void main() {
+  if (vLocal.x > vParams.w) discard;
+#if PROGRAM == 1
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uText, vec2(vLocal.x, 1.0 - vLocal.y)).r);
+#else
   int shape = int(vParams.x + 0.5);
   vec2 size = vParams.yz;
-  if (vLocal.x > vParams.w) discard;
-  if (shape == 20) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uText, vec2(vLocal.x, 1.0 - vLocal.y)).r);
-    return;
-  }
   vec2 q = (vLocal - 0.5) * size;          // pixels from the centre
   float r = min(size.x, size.y) * 0.5;
+#if PROGRAM == 0
+  if (shape == 0) {
+    fragColor = vColor;
+    return;
+  }
+  float d = roundBox(q, size * 0.5, min(28.0, r * 0.9));
+  fragColor = vec4(vColor.rgb, vColor.a * coverage(d));
+#else
   vec2 u = q / r;                          // unit square of the shorter side
   float d = -1.0;                          // signed distance in pixels, < 0 inside
   vec3 tint = vec3(1.0);
-  if (shape == 1) {
-    d = roundBox(q, size * 0.5, min(28.0, r * 0.9));
-  } else if (shape == 2) {
+  if (shape == 2) {
     d = length(q) - r;
   } else if (shape == 3) {
     d = abs(length(q) - r * 0.85) - r * 0.12;
@@ -88,19 +96,29 @@ void main() {
     float seams = min(min(abs(u.x), abs(u.y)), abs(length(u - vec2(1.2, 0.0)) - 0.85));
     seams = min(seams, abs(length(u + vec2(1.2, 0.0)) - 0.85));
     tint = mix(vec3(0.95, 0.48, 0.12), vec3(0.1, 0.06, 0.04), 1.0 - smoothstep(0.04, 0.08, seams));
-  } else {
-    fragColor = vColor;
-    return;
   }
   fragColor = vec4(vColor.rgb * tint, vColor.a * coverage(d));
+#endif
+#endif
 }
 )";
 
 }  // namespace
 
+int UiBatch::programOf(UiShape shape) {
+  if (shape == UiShape::Text) return kTextProgram;
+  if (shape == UiShape::Rect || shape == UiShape::Rounded) return kFillProgram;
+  return kIconProgram;
+}
+
 bool UiBatch::init(std::string& error) {
-  program_ = gl::Program::build("ui", kVertex, kFragment, error);
-  if (!program_) return false;
+  for (int i = 0; i < kPrograms; ++i) {
+    const std::string head = "#version 330 core\n#define PROGRAM " + std::to_string(i) + "\n";
+    programs_[i] = gl::Program::build("ui " + std::to_string(i), head + kVertex, head + kFragment, error);
+    if (!programs_[i]) return false;
+    programs_[i].use();
+    glUniform1i(programs_[i].uniform("uText"), 0);
+  }
   vao_ = gl::makeVertexArray();
   buffer_ = gl::makeBuffer();
   glBindVertexArray(vao_.id());
@@ -115,8 +133,6 @@ bool UiBatch::init(std::string& error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(Vertex, params)));
   glBindVertexArray(0);
-  program_.use();
-  glUniform1i(program_.uniform("uText"), 0);
   return true;
 }
 
@@ -135,9 +151,11 @@ void UiBatch::add(const UiQuad& q) {
   if (q.color.w <= 0.0f || q.fill <= 0.0f) return;
   const engine::vec2 size = q.rect.size();
   if (size.x <= 0 || size.y <= 0) return;
-  if (q.shape == UiShape::Text && q.texture != texture_) {
+  const int program = programOf(q.shape);
+  if (program != program_ || (program == kTextProgram && q.texture != texture_)) {
     flush();
-    texture_ = q.texture;
+    program_ = program;
+    if (program == kTextProgram) texture_ = q.texture;
   }
   const engine::vec4 params{static_cast<float>(q.shape), size.x, size.y, q.fill};
   const engine::vec2 lo = q.rect.min;
@@ -153,8 +171,9 @@ void UiBatch::end() { flush(); }
 
 void UiBatch::flush() {
   if (vertices_.empty()) return;
-  program_.use();
-  glUniform2f(program_.uniform("uCanvas"), canvas_.x, canvas_.y);
+  const gl::Program& program = programs_[program_];
+  program.use();
+  glUniform2f(program.uniform("uCanvas"), canvas_.x, canvas_.y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_.id());

@@ -38,7 +38,7 @@ struct UiQuad {
 };
 
 /// Collects UI quads and draws them in order, one draw call per run of quads that share a
-/// texture. Needs a current GL context for its whole life.
+/// program (fills, text, icons) and texture. Needs a current GL context for its whole life.
 class UiBatch {
  public:
   bool init(std::string& error);
@@ -57,8 +57,14 @@ class UiBatch {
     engine::vec4 params;  ///< shape, width, height, fill
   };
   void flush();
+  static int programOf(UiShape shape);
 
-  gl::Program program_;
+  static constexpr int kFillProgram = 0;
+  static constexpr int kTextProgram = 1;
+  static constexpr int kIconProgram = 2;
+  static constexpr int kPrograms = 3;
+  gl::Program programs_[kPrograms];
+  int program_ = kFillProgram;
   gl::VertexArray vao_;
   gl::Buffer buffer_;
   std::vector<Vertex> vertices_;

@@ -1,0 +1,131 @@
+// Frame time of the desktop renderer, offscreen: the game scene at 540 x 960 and a reference
+// load of 20,000 lit triangles with a label at 720 x 1280. Real time, because llvmpipe draws
+// on worker threads; glFinish makes each iteration include the whole frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/bootstrap.h"
+#include "engine/app/app.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "frontend/desktop/desktop.h"
+#include "frontend/gl/gl.h"
+#include "frontend/render/frame_renderer.h"
+#include "frontend/render/frame_target.h"
+#include "frontend/render/scene_renderer.h"
+
+namespace {
+
+frontend::Desktop& desktop() {
+  static std::unique_ptr<frontend::Desktop> d = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    frontend::DesktopOptions options;
+    options.window = {720, 1280, true, false};
+    options.mute = true;
+    std::string error;
+    auto made = frontend::Desktop::create(options, error);
+    if (!made) {
+      std::fprintf(stderr, "frontend_frame_bench: %s\n", error.c_str());
+      std::exit(1);
+    }
+    return made;
+  }();
+  return *d;
+}
+
+std::filesystem::path tempDataDir() {
+  const auto dir = std::filesystem::temp_directory_path() / ("hoops-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bool simulate) {
+  frontend::FrameRenderer& renderer = desktop().renderer();
+  for (int i = 0; i < 10; ++i) renderer.draw(app, size, std::nullopt, {});  // caches warm
+  glFinish();
+  for (auto _ : state) {
+    if (simulate) app.frame(1.0f / 60.0f);
+    renderer.draw(app, size, std::nullopt, {});
+    glFinish();
+  }
+  state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
+  state.counters["drawCalls"] = static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+}
+
+void BM_GameSceneFrame(benchmark::State& state) {
+  const auto data = tempDataDir();
+  {
+    hoops::Game game({data});
+    game.open("game");
+    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);  // the level is running
+    drawFrames(state, game.app(), {540, 960}, state.range(0) != 0);
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("simulate")->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The 3D pass alone, to tell its share from the UI's.
+void BM_GameScene3dOnly(benchmark::State& state) {
+  desktop();
+  const auto data = tempDataDir();
+  {
+    hoops::Game game({data});
+    game.open("game");
+    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
+    frontend::SceneRenderer scene;
+    frontend::FrameTarget target;
+    std::string error;
+    if (!scene.init(error) || !target.resize(540, 960)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    target.bind();
+    for (auto _ : state) {
+      scene.render(game.app());
+      glFinish();
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameScene3dOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+
+// About 20,000 lit triangles (twelve balls of 1,728) and one label, for comparison with the
+// platform notes' reference frame.
+void BM_ReferenceLoad720p(benchmark::State& state) {
+  engine::App app;
+  app.registerScene("reference", [](engine::Scene& s) {
+    engine::GameObject& cam = s.create("cam");
+    cam.transform().setPosition({0, 1.5f, -6});
+    cam.transform().lookAt({0, 1.5f, 0});
+    cam.addComponent<engine::Camera>();
+    for (int i = 0; i < 12; ++i) {
+      engine::GameObject& ball = s.create("ball");
+      ball.transform().setPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) + 0.5f, 0});
+      auto& r = ball.addComponent<engine::MeshRenderer>();
+      r.mesh = engine::MeshKind::Ball;
+      r.size = {0.8f, 0.8f, 0.8f};
+      r.material->skin = i % engine::kBallSkinCount;
+    }
+    engine::GameObject& canvas = s.createUi("Canvas", nullptr);
+    canvas.addComponent<engine::Canvas>();
+    engine::GameObject& label = s.createUi("label", &canvas);
+    label.rectTransform()->sizeDelta = {800, 120};
+    label.addComponent<engine::Text>().setText("当前分数:128");
+  });
+  app.loadSceneNow("reference");
+  drawFrames(state, app, {720, 1280}, false);
+}
+BENCHMARK(BM_ReferenceLoad720p)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
