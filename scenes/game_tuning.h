@@ -63,11 +63,13 @@ inline constexpr std::array<ShootingPosition, 8> kPoints{{
 }};
 
 // The shooter rig: eyes above the floor, the camera tilted up, the ball in hand below and in
-// front of the eyes (camera space).
+// front of the eyes (camera space). The swipe law aims 12 m out in front of the camera and lifts
+// soft throws a lot, so the view is tilted up and wide enough that every position's scoring
+// swipe ends on the screen.
 inline constexpr float kEyeHeight = 1.75f;
-inline constexpr float kCameraPitch = -20;  ///< degrees about x; negative looks up
-inline constexpr engine::vec3 kBallInHand{0, -0.26f, 0.75f};
-inline constexpr float kFieldOfView = 60;
+inline constexpr float kCameraPitch = -17;  ///< degrees about x; negative looks up
+inline constexpr engine::vec3 kBallInHand{0, -0.45f, 1.2f};
+inline constexpr float kFieldOfView = 70;
 
 // The follow camera of the last shot, and the offset of the rig it moves.
 inline constexpr float kFollowDistance = 3.5f;

@@ -22,6 +22,8 @@ namespace {
 constexpr vec3 kHalfCourt{15, 0, 14};
 constexpr float kFloorSpan = 40;
 constexpr float kFloorThickness = 0.2f;
+constexpr float kWallBehind = 7;
+constexpr float kWallHeight = 5;
 
 void buildLights(engine::Scene& scene) {
   engine::GameObject& sun = scene.create("sun");
@@ -66,7 +68,7 @@ void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4
 
 void buildCourt(engine::Scene& scene) {
   engine::GameObject& floor = scene.create("floor");
-  floor.transform().setLocalPosition({0, -kFloorThickness * 0.5f, tuning::kBaselineZ - kFloorSpan * 0.5f + 6});
+  floor.transform().setLocalPosition({0, -kFloorThickness * 0.5f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
   auto& collider = floor.addComponent<engine::BoxCollider>();
   collider.size = {kFloorSpan, kFloorThickness, kFloorSpan};
   collider.friction = 0.6f;
@@ -78,14 +80,14 @@ void buildCourt(engine::Scene& scene) {
   addMesh(court, MeshKind::Court, kHalfCourt, {0.86f, 0.62f, 0.38f, 1}).material->smoothness = 0.55f;
 
   engine::GameObject& apron = scene.create("apron");
-  apron.transform().setLocalPosition({0, -0.002f, tuning::kBaselineZ - kFloorSpan * 0.5f + 6});
-  addMesh(apron, MeshKind::Plane, {kFloorSpan, 0, kFloorSpan}, {0.18f, 0.2f, 0.26f, 1});
+  apron.transform().setLocalPosition({0, -0.002f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
+  addMesh(apron, MeshKind::Plane, {kFloorSpan, 0, kFloorSpan}, {0.5f, 0.32f, 0.2f, 1});
 
   // A wall behind the basket gives the ball something to fall against and the eye a backdrop.
   engine::GameObject& wall = scene.create("backWall");
-  wall.transform().setLocalPosition({0, 3, tuning::kBaselineZ + 3});
-  addMesh(wall, MeshKind::Box, {kFloorSpan, 6, 0.3f}, {0.22f, 0.3f, 0.45f, 1});
-  wall.addComponent<engine::BoxCollider>().size = {kFloorSpan, 6, 0.3f};
+  wall.transform().setLocalPosition({0, kWallHeight * 0.5f, tuning::kBaselineZ + kWallBehind});
+  addMesh(wall, MeshKind::Box, {kFloorSpan, kWallHeight, 0.3f}, {0.16f, 0.2f, 0.3f, 1});
+  wall.addComponent<engine::BoxCollider>().size = {kFloorSpan, kWallHeight, 0.3f};
 
   buildLights(scene);
 }

@@ -83,7 +83,7 @@ void buildPole(engine::Scene& scene) {
 
   engine::GameObject& base = scene.create("poleBase");
   base.transform().setLocalPosition({0, 0.2f, kPoleZ + 0.3f});
-  addMesh(base, MeshKind::Box, {1.0f, 0.4f, 1.2f}, {0.12f, 0.2f, 0.5f, 1});
+  addMesh(base, MeshKind::Box, {1.0f, 0.4f, 1.2f}, {0.1f, 0.14f, 0.3f, 1});
   base.addComponent<engine::BoxCollider>().size = {1.0f, 0.4f, 1.2f};
 }
 
