@@ -17,7 +17,8 @@ void CamFollow::lateUpdate() {
       engine::lerpAngle(self.eulerAngles().y, followed->eulerAngles().y, rotationDamping * dt);
   const float y = engine::lerp(self.position().y, targetPos.y + height, heightDamping * dt);
 
-  engine::vec3 pos = targetPos - engine::angleAxis(heading, engine::kUp) * engine::kForward * distance;
+  engine::vec3 pos =
+      targetPos - engine::angleAxis(heading, engine::kUp) * engine::kForward * distance;
   pos.y = y;
   self.setPosition(pos);
   self.lookAt(targetPos);

@@ -14,8 +14,8 @@ void Float::update() {
   if (!reference) return;
   const double t = app().time().time() + Phase;
   engine::vec3 pos = transform().position();
-  pos.y = reference->transform().position().y +
-          static_cast<float>(std::sin(t * Speed)) * Height * 0.5f;
+  pos.y =
+      reference->transform().position().y + static_cast<float>(std::sin(t * Speed)) * Height * 0.5f;
   transform().setPosition(pos);
 }
 

@@ -28,12 +28,14 @@ void GameMgr::start() {
   app().setTimeScale(1);
   istimeout = false;
   if (levelEntry() < 0) {
-    engine::log::error("GameMgr: the scene gave no level tables; the level has no time and no target");
+    engine::log::error(
+        "GameMgr: the scene gave no level tables; the level has no time and no target");
   }
   setLabel(levelLabel, labelText("关卡:", currentlevel + 1));
   setLabel(targetLabel, labelText("本关目标:", levelTarget()));
   const int entry = levelEntry();
-  setTimeRemaining(entry < 0 ? 0.0f : static_cast<float>(targettime[static_cast<std::size_t>(entry)]));
+  setTimeRemaining(entry < 0 ? 0.0f
+                             : static_cast<float>(targettime[static_cast<std::size_t>(entry)]));
   best = progress::read(app().prefs(), progress::keys::Best);
   setLabel(bestLabel, labelText("本周最高:", best));
 }

@@ -109,7 +109,8 @@ engine::Routine GameMgr::levelUpRoutine() {
     if (tween::Juice* juice = tween::Juice::Instance.get()) {
       juice->Tween(panel->rectTransform(), 0.5f, kSlideOut, tween::Curves::ExpoEaseOut(),
                    whileAlive([](GameMgr& gm) {
-                     if (engine::GameObject* banner = gm.levelupPanel.get()) banner->setActive(false);
+                     if (engine::GameObject* banner = gm.levelupPanel.get())
+                       banner->setActive(false);
                      gm.StartNextLevel();
                    }));
     }

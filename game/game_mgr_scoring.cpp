@@ -80,7 +80,8 @@ void GameMgr::switchPoint() {
 
 void GameMgr::showScorePanel(int scoreshot) {
   setLabel(scoreofshotLabel, labelText("+ ", scoreshot));
-  engine::playClipAtPoint(app(), scoreshot == 10 ? bigscoreSound : effectScoreofShotSound, {0, 0, 0});
+  engine::playClipAtPoint(app(), scoreshot == 10 ? bigscoreSound : effectScoreofShotSound,
+                          {0, 0, 0});
   startRoutine(scoreLabelRoutine());
 }
 

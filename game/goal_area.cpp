@@ -9,7 +9,8 @@
 namespace game {
 
 void GoalArea::start() {
-  if (engine::GameObject* gm = app().find("GameManager")) gamemanagerscript = gm->getComponent<GameMgr>();
+  if (engine::GameObject* gm = app().find("GameManager"))
+    gamemanagerscript = gm->getComponent<GameMgr>();
 }
 
 void GoalArea::onTriggerEnter(engine::Collider& other) {
@@ -20,7 +21,8 @@ void GoalArea::onTriggerEnter(engine::Collider& other) {
   if (!gm) return;
   gm->addScore();
   if (gm->islastshot) {
-    if (bighiteffect) gameObject().scene().instantiate(bighiteffect, {0, 0, 0}, engine::quat(1, 0, 0, 0));
+    if (bighiteffect)
+      gameObject().scene().instantiate(bighiteffect, {0, 0, 0}, engine::quat(1, 0, 0, 0));
   } else if (engine::ParticleSystem* stars = psStar.get()) {
     stars->play();
   }

@@ -12,7 +12,8 @@ const engine::OperationTable& NextButton::operations() const {
 }
 
 void NextButton::start() {
-  if (engine::GameObject* gm = app().find("GameManager")) gamemanagerscript = gm->getComponent<GameMgr>();
+  if (engine::GameObject* gm = app().find("GameManager"))
+    gamemanagerscript = gm->getComponent<GameMgr>();
 }
 
 void NextButton::startnext() {

@@ -8,7 +8,8 @@ namespace game {
 
 const engine::OperationTable& RotateSelf::operations() const {
   static const engine::OperationTable table{
-      engine::Operation{"setRotateStatus", [](engine::Component& c, std::string_view text) {
+      engine::Operation{"setRotateStatus",
+                        [](engine::Component& c, std::string_view text) {
                           static_cast<RotateSelf&>(c).setRotateStatusText(std::string(text));
                         }},
   };

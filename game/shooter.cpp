@@ -28,7 +28,8 @@ const engine::OperationTable& Shooter::operations() const {
 
 void Shooter::start() {
   touchPos.x = -1;
-  if (engine::GameObject* gm = app().find("GameManager")) gamemanagerscript = gm->getComponent<GameMgr>();
+  if (engine::GameObject* gm = app().find("GameManager"))
+    gamemanagerscript = gm->getComponent<GameMgr>();
   if (engine::GameObject* rig = root.get()) rootscript = rig->getComponent<CamFollow>();
   poolingSystem = engine::ObjectPool::instance();
   if (!gamemanagerscript) engine::log::error("Shooter: no GameMgr on \"GameManager\"");
@@ -98,14 +99,14 @@ void Shooter::throwBall(float elapsed) {
   engine::Transform* from = shotPoint.get();
   GameMgr* gm = gamemanagerscript.get();
   if (!fake || !pool || !cam || !from || !gm) {
-    engine::log::error("Shooter: the scene lacks the fake ball, pool, camera, shot point or GameMgr; no throw");
+    engine::log::error(
+        "Shooter: the scene lacks the fake ball, pool, camera, shot point or GameMgr; no throw");
     return;
   }
   fake->setActive(false);
   const bool lastShot = gm->islastshot;
-  engine::GameObject* ball =
-      pool->spawn(lastShot ? "BasketballFire" : "Basketball", fake->transform().position(),
-                  engine::quat(1, 0, 0, 0));
+  engine::GameObject* ball = pool->spawn(lastShot ? "BasketballFire" : "Basketball",
+                                         fake->transform().position(), engine::quat(1, 0, 0, 0));
   if (!ball) return;  // the pool has logged the unknown item
   objBall = ball;
   ballRigidbody = ball->getComponent<engine::Rigidbody>();

@@ -21,7 +21,7 @@ using engine::vec2;
 using engine::vec3;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;  // the runner's fixed frame
-constexpr int kWaitLimitFrames = 30 * 60;       // a queued shot waits 30 s for the fake ball
+constexpr int kWaitLimitFrames = 30 * 60;      // a queued shot waits 30 s for the fake ball
 constexpr int kMaxAttempts = 3;
 constexpr int kSteadyFrames = 3;
 constexpr float kSteadyPixels = 0.5f;
@@ -99,7 +99,8 @@ std::optional<Arc> highArc(vec3 from, vec3 to, float power, float gravity, float
 
 /// Where to let go so that the shooter's aim rule (a point `targetZ` in front of the camera
 /// under the release, lifted by offsetY / power) sends the ball from `from` along `direction`.
-std::optional<vec2> releaseFor(const engine::Camera& camera, vec3 from, vec3 direction, float power) {
+std::optional<vec2> releaseFor(const engine::Camera& camera, vec3 from, vec3 direction,
+                               float power) {
   const auto& s = tuning::kShot;
   const vec3 lift{0, s.offsetY / power, 0};
   const vec3 eye = camera.transform().position();
@@ -168,7 +169,8 @@ std::optional<Bot::ShotPlan> Bot::plan(bool miss) const {
   return planFor(*view, miss, std::nullopt);
 }
 
-std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss, std::optional<int> frames) const {
+std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss,
+                                          std::optional<int> frames) const {
   if (!miss) return planAt(view, view.ring, false, frames);
   // Wide of the ring on the side away from the board, as wide as the screen lets the swipe go.
   vec3 side = view.camera->transform().right();
@@ -205,8 +207,9 @@ std::optional<Bot::ShotPlan> Bot::planAt(const View& view, vec3 target, bool mis
     const float score = std::abs(arc->entryAngle - kPreferredEntry);
     if (score >= bestScore) continue;
     bestScore = score;
-    best = ShotPlan{k, seconds, power, arc->entryAngle, arc->flightTime,
-                    {ballOnScreen.x, ballOnScreen.y}, *release};
+    best = ShotPlan{
+        k,       seconds, power, arc->entryAngle, arc->flightTime, {ballOnScreen.x, ballOnScreen.y},
+        *release};
   }
   return best;
 }
@@ -227,7 +230,8 @@ void Bot::finishShot(bool thrown) {
     ++thrown_;
     attempts_ = 0;
     const float scale = app_.time().timeScale();
-    const float watch = (current_.flightTime + kWatchAfterFlight) / (kFrameSeconds * (scale > 0 ? scale : 1));
+    const float watch =
+        (current_.flightTime + kWatchAfterFlight) / (kFrameSeconds * (scale > 0 ? scale : 1));
     watchFrames_ = static_cast<int>(std::ceil(watch));
     if (currentRequested_ && !requests_.empty()) requests_.pop_front();
     return;

@@ -21,11 +21,11 @@ class Bot {
  public:
   /// One swipe the bot has worked out.
   struct ShotPlan {
-    int swipeFrames = 0;     ///< frames from the first movement to the release
-    float swipeSeconds = 0;  ///< the swipe time those frames make (game time)
-    float power = 0;         ///< the throw's speed that swipe time gives, m/s
-    float entryAngle = 0;    ///< degrees below the horizontal at which the ball meets the ring
-    float flightTime = 0;    ///< seconds of game time from the release to the ring
+    int swipeFrames = 0;         ///< frames from the first movement to the release
+    float swipeSeconds = 0;      ///< the swipe time those frames make (game time)
+    float power = 0;             ///< the throw's speed that swipe time gives, m/s
+    float entryAngle = 0;        ///< degrees below the horizontal at which the ball meets the ring
+    float flightTime = 0;        ///< seconds of game time from the release to the ring
     engine::vec2 press{0, 0};    ///< where the fake ball shows on screen
     engine::vec2 release{0, 0};  ///< where to let go
   };
@@ -78,9 +78,9 @@ class Bot {
   ShotPlan current_;
   bool currentMiss_ = false;
   bool currentRequested_ = false;
-  int frame_ = 0;     ///< frames since the press
-  int waited_ = 0;    ///< frames spent waiting for the ball with a shot queued
-  int attempts_ = 0;  ///< swipes that threw nothing, for the current shot
+  int frame_ = 0;        ///< frames since the press
+  int waited_ = 0;       ///< frames spent waiting for the ball with a shot queued
+  int attempts_ = 0;     ///< swipes that threw nothing, for the current shot
   int watchFrames_ = 0;  ///< frames left watching the last ball fly
   std::optional<engine::vec2> lastRingOnScreen_;
   int steadyFrames_ = 0;

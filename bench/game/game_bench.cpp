@@ -111,7 +111,8 @@ BENCHMARK(BM_FrameThreeBallsInFlight)->Unit(benchmark::kMicrosecond);
 /// Keeps every event the way the runner's log does: one JSON line built per event.
 class JsonLines : public engine::EventSink {
  public:
-  void onEvent(double t, std::int64_t frame, std::string_view kind, const nlohmann::json& fields) override {
+  void onEvent(double t, std::int64_t frame, std::string_view kind,
+               const nlohmann::json& fields) override {
     nlohmann::ordered_json line;
     line["t"] = t;
     line["f"] = frame;
@@ -138,7 +139,8 @@ void BM_Level45SecondsWithTheBot(benchmark::State& state) {
       bot.beforeFrame();
       app.frame(kFrame);
     }
-    baskets += static_cast<std::size_t>(app.find("GameManager")->getComponent<game::GameMgr>()->score > 0);
+    baskets +=
+        static_cast<std::size_t>(app.find("GameManager")->getComponent<game::GameMgr>()->score > 0);
     benchmark::DoNotOptimize(log.bytes);
   }
   state.counters["levels_with_a_score"] = static_cast<double>(baskets);

@@ -58,7 +58,8 @@ void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4
 
   engine::GameObject& ball = scene.create(name);
   ball.transform().setLocalPosition(at);
-  addMesh(ball, MeshKind::Ball, {0.45f, 0.45f, 0.45f}, color).material->emission = vec3(color) * 0.15f;
+  addMesh(ball, MeshKind::Ball, {0.45f, 0.45f, 0.45f}, color).material->emission =
+      vec3(color) * 0.15f;
   auto& bob = ball.addComponent<game::Float>();
   bob.oriobject = &rest;
   ball.addComponent<game::RotateSelf>().speed = spin;
@@ -68,7 +69,8 @@ void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4
 
 void buildCourt(engine::Scene& scene) {
   engine::GameObject& floor = scene.create("floor");
-  floor.transform().setLocalPosition({0, -kFloorThickness * 0.5f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
+  floor.transform().setLocalPosition(
+      {0, -kFloorThickness * 0.5f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
   auto& collider = floor.addComponent<engine::BoxCollider>();
   collider.size = {kFloorSpan, kFloorThickness, kFloorSpan};
   collider.friction = 0.6f;
@@ -77,10 +79,12 @@ void buildCourt(engine::Scene& scene) {
   // The court's baseline is its +z edge; the basket stands over it, 1.575 m inside.
   engine::GameObject& court = scene.create("court");
   court.transform().setLocalPosition({0, 0, tuning::kBaselineZ - kHalfCourt.z * 0.5f});
-  addMesh(court, MeshKind::Court, kHalfCourt, {0.86f, 0.62f, 0.38f, 1}).material->smoothness = 0.55f;
+  addMesh(court, MeshKind::Court, kHalfCourt, {0.86f, 0.62f, 0.38f, 1}).material->smoothness =
+      0.55f;
 
   engine::GameObject& apron = scene.create("apron");
-  apron.transform().setLocalPosition({0, -0.002f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
+  apron.transform().setLocalPosition(
+      {0, -0.002f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
   addMesh(apron, MeshKind::Plane, {kFloorSpan, 0, kFloorSpan}, {0.5f, 0.32f, 0.2f, 1});
 
   // A wall behind the basket gives the ball something to fall against and the eye a backdrop.

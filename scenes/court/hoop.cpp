@@ -38,8 +38,9 @@ void buildHoop(engine::Scene& scene) {
   hoop.transform().setLocalPosition(tuning::kRingCentre - game::GoalHoop::kRingCentre * s);
   hoop.addComponent<game::GoalHoop>();
 
-  engine::GameObject& rim = meshChild(hoop, "rim", game::GoalHoop::kRingCentre, MeshKind::Torus,
-                                      {game::GoalHoop::kRingRadius, game::GoalHoop::kSphereRadius, 0}, kRimColor);
+  engine::GameObject& rim =
+      meshChild(hoop, "rim", game::GoalHoop::kRingCentre, MeshKind::Torus,
+                {game::GoalHoop::kRingRadius, game::GoalHoop::kSphereRadius, 0}, kRimColor);
   rim.getComponent<engine::MeshRenderer>()->material->metallic = 0.6f;
   const float top = 2 * game::GoalHoop::kRingRadius;
   meshChild(hoop, "net", game::GoalHoop::kRingCentre, MeshKind::Net,
@@ -49,7 +50,8 @@ void buildHoop(engine::Scene& scene) {
 void buildBoard(engine::Scene& scene) {
   const vec3 size = tuning::kBoardSize;
   engine::GameObject& board = scene.create("board");
-  board.transform().setLocalPosition({0, tuning::kBoardBottom + size.y * 0.5f, tuning::kBoardFaceZ + size.z * 0.5f});
+  board.transform().setLocalPosition(
+      {0, tuning::kBoardBottom + size.y * 0.5f, tuning::kBoardFaceZ + size.z * 0.5f});
   auto& glass = addMesh(board, MeshKind::Backboard, size, {0.82f, 0.92f, 1, 0.35f});
   glass.material->transparent = true;
   glass.material->smoothness = 0.9f;
@@ -64,7 +66,8 @@ void buildBoard(engine::Scene& scene) {
   // The bracket that holds the ring to the board.
   const float gap = tuning::kBoardFaceZ - tuning::kRingRadius;
   engine::GameObject& bracket = scene.create("rimBracket");
-  bracket.transform().setLocalPosition({0, tuning::kRingCentre.y - 0.02f, tuning::kRingRadius + gap * 0.5f});
+  bracket.transform().setLocalPosition(
+      {0, tuning::kRingCentre.y - 0.02f, tuning::kRingRadius + gap * 0.5f});
   addMesh(bracket, MeshKind::Box, {0.14f, 0.04f, gap}, kRimColor);
 }
 

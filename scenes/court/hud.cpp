@@ -28,8 +28,8 @@ constexpr float kSlide = 800;
 constexpr float kRise = 1364;
 
 /// A UI element anchored (and pivoted) at `anchor` of its parent, `at` from there.
-engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent, vec2 anchor,
-                        vec2 at, vec2 size) {
+engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent,
+                        vec2 anchor, vec2 at, vec2 size) {
   engine::GameObject& o = scene.createUi(std::move(name), &parent);
   engine::RectTransform& r = *o.rectTransform();
   r.anchorMin = r.anchorMax = r.pivot = anchor;
@@ -58,20 +58,23 @@ engine::Image& panelImage(engine::GameObject& o, vec4 color) {
 }
 
 /// A banner with a title, resting `offset` away from its visible place and hidden.
-engine::GameObject& banner(engine::Scene& scene, std::string name, engine::GameObject& canvas, vec2 place,
-                           vec2 offset, vec2 size, vec4 color, std::string title, std::string subtitle) {
+engine::GameObject& banner(engine::Scene& scene, std::string name, engine::GameObject& canvas,
+                           vec2 place, vec2 offset, vec2 size, vec4 color, std::string title,
+                           std::string subtitle) {
   engine::GameObject& b = box(scene, std::move(name), canvas, kMiddle, place + offset, size);
   panelImage(b, color);
   const float titleY = subtitle.empty() ? 0 : 30;
   label(scene, "title", b, kMiddle, {0, titleY}, {size.x, 110}, std::move(title), 84, kWhite);
-  if (!subtitle.empty()) label(scene, "subtitle", b, kMiddle, {0, -55}, {size.x, 60}, std::move(subtitle), 40, kGold);
+  if (!subtitle.empty())
+    label(scene, "subtitle", b, kMiddle, {0, -55}, {size.x, 60}, std::move(subtitle), 40, kGold);
   b.setActive(false);
   return b;
 }
 
 }  // namespace
 
-engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManager, game::GameMgr& gm) {
+engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManager,
+                             game::GameMgr& gm) {
   engine::GameObject& canvas = scene.createUi("Canvas", nullptr);
   canvas.addComponent<engine::Canvas>();
 
@@ -80,24 +83,29 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
 
   gm.levelLabel = &label(scene, "levelLabel", canvas, kTopLeft, {40, -40}, {420, 70}, "关卡:1", 52,
                          kWhite, engine::TextAlign::Left);
-  gm.targetLabel = &label(scene, "targetLabel", canvas, kTopLeft, {40, -125}, {420, 60}, "本关目标:0",
-                          40, kGold, engine::TextAlign::Left);
-  gm.timeLabel = &label(scene, "timeLabel", canvas, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
-  gm.scoreLabel = &label(scene, "scoreLabel", canvas, kTopRight, {-40, -40}, {420, 70}, "当前分数:0",
-                         52, kWhite, engine::TextAlign::Right);
-  gm.bestLabel = &label(scene, "bestLabel", canvas, kTopRight, {-40, -125}, {420, 60}, "本周最高:0", 40,
-                        kGold, engine::TextAlign::Right);
+  gm.targetLabel = &label(scene, "targetLabel", canvas, kTopLeft, {40, -125}, {420, 60},
+                          "本关目标:0", 40, kGold, engine::TextAlign::Left);
+  gm.timeLabel =
+      &label(scene, "timeLabel", canvas, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
+  gm.scoreLabel = &label(scene, "scoreLabel", canvas, kTopRight, {-40, -40}, {420, 70},
+                         "当前分数:0", 52, kWhite, engine::TextAlign::Right);
+  gm.bestLabel = &label(scene, "bestLabel", canvas, kTopRight, {-40, -125}, {420, 60}, "本周最高:0",
+                        40, kGold, engine::TextAlign::Right);
 
   // The shot-points label slides in to its holder's centre and rests 800 to the left.
-  engine::GameObject& shotHolder = box(scene, "scoreofshotHolder", canvas, kMiddle, {60, 330}, {10, 10});
-  gm.scoreofshotLabel = &label(scene, "scoreofshotLabel", shotHolder, kMiddle, {-kSlide, 0}, {400, 140},
-                               "", 120, kGold);
+  engine::GameObject& shotHolder =
+      box(scene, "scoreofshotHolder", canvas, kMiddle, {60, 330}, {10, 10});
+  gm.scoreofshotLabel = &label(scene, "scoreofshotLabel", shotHolder, kMiddle, {-kSlide, 0},
+                               {400, 140}, "", 120, kGold);
 
-  engine::GameObject& comboHolder = box(scene, "comboHolder", canvas, kMiddle, {-250, 560}, {10, 10});
-  engine::GameObject& combo = box(scene, "comboPanel", comboHolder, kMiddle, {-kSlide, 0}, {400, 190});
+  engine::GameObject& comboHolder =
+      box(scene, "comboHolder", canvas, kMiddle, {-250, 560}, {10, 10});
+  engine::GameObject& combo =
+      box(scene, "comboPanel", comboHolder, kMiddle, {-kSlide, 0}, {400, 190});
   panelImage(combo, {0.85f, 0.25f, 0.1f, 0.9f});
   label(scene, "comboTitle", combo, kMiddle, {-90, 25}, {180, 80}, "连击", 56, kWhite);
-  gm.comboLabel = &label(scene, "comboLabel", combo, kMiddle, {90, 25}, {200, 100}, "x0", 80, kGold);
+  gm.comboLabel =
+      &label(scene, "comboLabel", combo, kMiddle, {90, 25}, {200, 100}, "x0", 80, kGold);
   engine::GameObject& window = box(scene, "comboProcess", combo, kMiddle, {0, -55}, {340, 26});
   auto& slider = window.addComponent<engine::Slider>();
   slider.minValue = 0;
@@ -114,7 +122,8 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
                              {0.6f, 0.1f, 0.12f, 0.95f}, "游戏结束", "");
 
-  engine::GameObject& menu = box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {700, 640});
+  engine::GameObject& menu =
+      box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {700, 640});
   panelImage(menu, {0.08f, 0.1f, 0.18f, 0.95f});
   label(scene, "menuTitle", menu, kMiddle, {0, 200}, {640, 100}, "再接再厉", 64, kWhite);
   engine::GameObject& toStore = box(scene, "toitemstore", menu, kMiddle, {0, -60}, {460, 150});

@@ -14,8 +14,9 @@ engine::MeshRenderer& addMesh(engine::GameObject& object, engine::MeshKind kind,
   return renderer;
 }
 
-engine::GameObject& meshChild(engine::GameObject& parent, std::string name, engine::vec3 localPosition,
-                              engine::MeshKind kind, engine::vec3 size, engine::vec4 color) {
+engine::GameObject& meshChild(engine::GameObject& parent, std::string name,
+                              engine::vec3 localPosition, engine::MeshKind kind, engine::vec3 size,
+                              engine::vec4 color) {
   engine::GameObject& child = parent.scene().create(std::move(name), &parent);
   child.transform().setLocalPosition(localPosition);
   addMesh(child, kind, size, color);

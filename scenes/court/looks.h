@@ -18,7 +18,8 @@ engine::MeshRenderer& addMesh(engine::GameObject& object, engine::MeshKind kind,
                               engine::vec4 color);
 
 /// A child object at a local position that only carries a mesh.
-engine::GameObject& meshChild(engine::GameObject& parent, std::string name, engine::vec3 localPosition,
-                              engine::MeshKind kind, engine::vec3 size, engine::vec4 color);
+engine::GameObject& meshChild(engine::GameObject& parent, std::string name,
+                              engine::vec3 localPosition, engine::MeshKind kind, engine::vec3 size,
+                              engine::vec4 color);
 
 }  // namespace scenes::court

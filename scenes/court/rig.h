@@ -17,9 +17,9 @@ namespace scenes::court {
 
 /// What the game controller needs to know of the shooter's side of the scene.
 struct ShooterRig {
-  engine::GameObject* rig;          ///< "shooter": moved between positions, follows the last ball
-  engine::GameObject* camera;       ///< "shooterCam": the camera with the Shooter
-  engine::GameObject* centre;       ///< "centerobject": the floor point under the ring
+  engine::GameObject* rig;     ///< "shooter": moved between positions, follows the last ball
+  engine::GameObject* camera;  ///< "shooterCam": the camera with the Shooter
+  engine::GameObject* centre;  ///< "centerobject": the floor point under the ring
   std::vector<engine::Handle<engine::GameObject>> points;  ///< "point0" .. under "points"
 };
 

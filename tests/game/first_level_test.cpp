@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs/preference_store.h"
 
@@ -44,7 +43,8 @@ class FirstLevelTest : public ::testing::Test {
     fs::create_directories(dir_);
     const std::string events = (dir_ / "events.jsonl").string();
     ASSERT_EQ(run({std::string(build) + "/app/hoops-sim", "--events", events, "--data-dir",
-                   (dir_ / "data").string(), std::string(source) + "/tests/game/scenarios/first_level.txt"}),
+                   (dir_ / "data").string(),
+                   std::string(source) + "/tests/game/scenarios/first_level.txt"}),
               0);
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);) lines_.push_back(nlohmann::json::parse(line));

@@ -19,8 +19,8 @@ TEST(TimeLabelTest, ShowsRoundedSecondsWithAColonBeforeTheLastTwoDigits) {
     float seconds;
     const char* text;
   } cases[] = {
-      {-3, "00:00"},  {0, "00:00"},     {0.49f, "00:00"}, {0.5f, "00:01"},
-      {45, "00:45"},  {59.5f, "00:60"}, {60, "00:60"},    {100, "01:00"},
+      {-3, "00:00"},  {0, "00:00"},       {0.49f, "00:00"},  {0.5f, "00:01"},
+      {45, "00:45"},  {59.5f, "00:60"},   {60, "00:60"},     {100, "01:00"},
       {125, "01:25"}, {9999.4f, "99:99"}, {12345, "123:45"},
   };
   for (const auto& c : cases) EXPECT_EQ(game::formatTime(c.seconds), c.text) << c.seconds;
@@ -58,7 +58,8 @@ TEST_F(GameMgrTest, TheTimeLabelIsRebuiltOncePerSecondOfGameTime) {
   gm().setTimeRemaining(2.6f);
   frames(30);
   EXPECT_NEAR(gm().TimeRemaining(), 2.1f, 1e-4f);
-  EXPECT_EQ(gm().timeLabel->text(), "00:03") << "half a second on, the label still shows its last rebuild";
+  EXPECT_EQ(gm().timeLabel->text(), "00:03")
+      << "half a second on, the label still shows its last rebuild";
 
   events_.entries.clear();
   gm().setTimeRemaining(30);
@@ -96,8 +97,9 @@ TEST_F(GameMgrTest, TimeOutDecidesBetweenBonusShotContinueAndGameOver) {
     EXPECT_TRUE(gm().istimeout);
     EXPECT_EQ(gm().timeLabel->text(), "00:00");
     EXPECT_EQ(sounds("bounsSound"), std::string(c.flow) == "bonus" ? 1 : 0);
-    EXPECT_EQ(lives().asked, std::string(c.flow) == "continue" ? std::vector<std::string>{"continue"}
-                                                                : std::vector<std::string>{});
+    EXPECT_EQ(lives().asked, std::string(c.flow) == "continue"
+                                 ? std::vector<std::string>{"continue"}
+                                 : std::vector<std::string>{});
     EXPECT_EQ(sounds("gameoverSound"), std::string(c.flow) == "gameover" ? 1 : 0);
     EXPECT_TRUE(gm().hidefakeball);
   }
@@ -328,7 +330,8 @@ TEST_F(GameMgrTest, WithoutLevelTablesTheLevelEndsAtOnceWithALogLine) {
   frames(2);
   EXPECT_TRUE(gm().istimeout);
   ASSERT_FALSE(events_.of("log").empty());
-  EXPECT_NE(events_.of("log")[0]["text"].get<std::string>().find("level tables"), std::string::npos);
+  EXPECT_NE(events_.of("log")[0]["text"].get<std::string>().find("level tables"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -54,13 +54,16 @@ TEST_F(GoalTest, TheHoopBuildsATwelveSphereRingOnItsFirstFrame) {
   const vec3 centre{0.088f, 2.874f, 1.109f};
   for (std::size_t i = 0; i < spheres.size(); ++i) {
     const float a = glm::radians(30.0f * static_cast<float>(i));
-    EXPECT_NEAR(glm::length(spheres[i]->center - (centre + vec3(1.046f * std::sin(a), 0, 1.046f * std::cos(a)))), 0, 1e-5f);
+    EXPECT_NEAR(glm::length(spheres[i]->center -
+                            (centre + vec3(1.046f * std::sin(a), 0, 1.046f * std::cos(a)))),
+                0, 1e-5f);
     EXPECT_EQ(spheres[i]->radius, 0.042f);
     EXPECT_FALSE(spheres[i]->isTrigger);
   }
   frames(5);
   int count = 0;
-  for (const auto& c : hoop.components()) count += dynamic_cast<engine::SphereCollider*>(c.get()) != nullptr;
+  for (const auto& c : hoop.components())
+    count += dynamic_cast<engine::SphereCollider*>(c.get()) != nullptr;
   EXPECT_EQ(count, 12) << "built once";
 }
 

@@ -62,8 +62,8 @@ TEST_F(PlayTest, EveryPositionHasAScoringSwipeBetweenTheQuickestAndTheSlowest) {
     EXPECT_GE(plan->swipeSeconds, 0.2f - 1e-4f) << "position " << p;
     EXPECT_LE(plan->swipeSeconds, 0.55f + 1e-4f) << "position " << p;
     EXPECT_GE(plan->entryAngle, 42.0f) << "position " << p;
-    EXPECT_EQ(hitsOfOneShot(false), 1) << "position " << p << ": " << plan->swipeSeconds << " s, "
-                                       << plan->entryAngle << " deg";
+    EXPECT_EQ(hitsOfOneShot(false), 1)
+        << "position " << p << ": " << plan->swipeSeconds << " s, " << plan->entryAngle << " deg";
   }
 }
 

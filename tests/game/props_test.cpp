@@ -70,11 +70,8 @@ TEST_F(PropsTest, TheFloorSoundsOnlyForANormalBallFasterThanFive) {
     vec3 velocity;
     int sounds;
   } cases[] = {
-      {"ball", {0, -5, 0}, 0},
-      {"ball", {0, -5.01f, 0}, 1},
-      {"ball", {3, -4, 0.1f}, 1},
-      {"fire", {0, -20, 0}, 0},
-      {"floor", {0, -20, 0}, 0},
+      {"ball", {0, -5, 0}, 0},  {"ball", {0, -5.01f, 0}, 1}, {"ball", {3, -4, 0.1f}, 1},
+      {"fire", {0, -20, 0}, 0}, {"floor", {0, -20, 0}, 0},
   };
   for (const auto& c : cases) {
     events_.entries.clear();
@@ -127,7 +124,8 @@ TEST_F(PropsTest, ATimedBallGoesBackToThePoolAtRestAfterItsLifeTime) {
   EXPECT_FALSE(ball->activeSelf()) << "the first frame after 10 s";
   EXPECT_EQ(ball->getComponent<engine::Rigidbody>()->velocity(), vec3(0, 0, 0));
 
-  EXPECT_EQ(pool->spawn("Basketball", {0, 5, 0}, engine::quat(1, 0, 0, 0)), ball) << "back in the pool";
+  EXPECT_EQ(pool->spawn("Basketball", {0, 5, 0}, engine::quat(1, 0, 0, 0)), ball)
+      << "back in the pool";
   EXPECT_EQ(ball->getComponent<engine::Rigidbody>()->velocity(), vec3(0, 0, 0));
   frames(300);
   EXPECT_TRUE(ball->activeSelf()) << "its clock restarted at the new activation";

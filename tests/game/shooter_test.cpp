@@ -1,5 +1,7 @@
 // The shooter: arming a press on the fake ball, the swipe clock, power and aim of the throw,
 // the releases after a throw, and the last shot.
+#include "game/shooter.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/app/app.h"
@@ -9,7 +11,6 @@
 #include "engine/pool/object_pool.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
-#include "game/shooter.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -65,7 +66,8 @@ class ShooterTest : public testing_support::AppFixture {
   }
 
   vec2 fakeOnScreen() const {
-    const vec3 p = shooter_->cameraForShooter->worldToScreenPoint(shooter_->FakeBasketBall->transform().position());
+    const vec3 p = shooter_->cameraForShooter->worldToScreenPoint(
+        shooter_->FakeBasketBall->transform().position());
     return {p.x, p.y};
   }
   /// Press on the fake ball, move in the next frame, release `frames` frames after the move.
@@ -82,7 +84,9 @@ class ShooterTest : public testing_support::AppFixture {
     for (const auto& e : events_.of("spawn")) n += e["obj"] == item;
     return n;
   }
-  engine::GameObject* lastBall() const { return shooter_->ballRigidbody ? &shooter_->ballRigidbody->gameObject() : nullptr; }
+  engine::GameObject* lastBall() const {
+    return shooter_->ballRigidbody ? &shooter_->ballRigidbody->gameObject() : nullptr;
+  }
 
   game::Shooter* shooter_ = nullptr;
   game::GameMgr* gm_ = nullptr;
