@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/disable_after.h"
 #include "game/game_mgr.h"
 
 namespace scenes::court {
@@ -26,6 +27,7 @@ constexpr vec2 kMiddle{0.5f, 0.5f};
 // places, which keeps them off-screen while they are at most 500 wide.
 constexpr float kSlide = 800;
 constexpr float kRise = 1364;
+constexpr float kHintSeconds = 4;
 
 /// A UI element anchored (and pivoted) at `anchor` of its parent, `at` from there.
 engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent,
@@ -91,6 +93,11 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
                          "当前分数:0", 52, kWhite, engine::TextAlign::Right);
   gm.bestLabel = &label(scene, "bestLabel", canvas, kTopRight, {-40, -125}, {420, 60}, "本周最高:0",
                         40, kGold, engine::TextAlign::Right);
+
+  // A first-time hint that goes away by itself.
+  engine::Text& hint = label(scene, "hintLabel", canvas, kMiddle, {0, -230}, {900, 80},
+                             "按住篮球，向上滑动投篮", 48, kWhite);
+  hint.gameObject().addComponent<game::DisableAfter>().timecount = kHintSeconds;
 
   // The shot-points label slides in to its holder's centre and rests 800 to the left.
   engine::GameObject& shotHolder =

@@ -93,4 +93,29 @@ TEST_F(PlayTest, AShotAimedToMissMisses) {
   }
 }
 
+TEST(BotTest, AShotWithNoFakeBallToSwipeIsDroppedAfterThirtySecondsWithAnErrorLine) {
+  engine::App app;
+  testing_support::RecordingSink events;
+  app.events().addSink(&events);
+  app.registerScene("empty", [](engine::Scene&) {});
+  app.loadSceneNow("empty");
+  sim::Bot bot(app);
+  bot.requestShot(false);
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      bot.beforeFrame();
+      app.frame(1.0f / 60.0f);
+      EXPECT_FALSE(app.input().pointerPressed());
+    }
+  };
+  run(29 * 60);
+  EXPECT_FALSE(bot.idle()) << "still waiting, as a person would";
+  EXPECT_TRUE(events.of("log").empty());
+  run(2 * 60);
+  EXPECT_TRUE(bot.idle());
+  ASSERT_EQ(events.of("log").size(), 1u);
+  EXPECT_EQ(events.of("log")[0]["level"], "error");
+  EXPECT_EQ(bot.shotsThrown(), 0);
+}
+
 }  // namespace
