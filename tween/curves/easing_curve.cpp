@@ -30,10 +30,11 @@ EasingCurve::EasingCurve(std::span<const Keyframe> keys) {
 }
 
 void EasingCurve::assign(const EasingCurve& other) {
-  if (other.ownsKeys()) {
-    takeOwnership(other.own_);
-  } else {
+  if (other.library_) {
     keys_ = other.keys_;
+    library_ = other.library_;
+  } else {
+    takeOwnership(other.own_);
   }
 }
 
@@ -47,6 +48,7 @@ void EasingCurve::takeOwnership(const Table& from) {
     std::memcpy(own_.shapes, from.shapes, from.size * sizeof(Shape));
   }
   keys_ = &own_;
+  library_ = nullptr;
 }
 
 Keyframe EasingCurve::key(std::size_t index) const {
@@ -55,7 +57,7 @@ Keyframe EasingCurve::key(std::size_t index) const {
 }
 
 void EasingCurve::setKey(std::size_t index, const Keyframe& key) {
-  if (!ownsKeys()) takeOwnership(*keys_);
+  if (library_) takeOwnership(*keys_);
   own_.times[index / kLanes][index % kLanes] = key.time;
   own_.shapes[index] = {key.value, key.inTangent, key.outTangent};
   buildSegments();

@@ -44,6 +44,10 @@ class EasingCurve {
   /// Replaces key `index` (< size()); the caller keeps the times strictly increasing.
   void setKey(std::size_t index, const Keyframe& key);
 
+  /// The library curve (from `Curves`) whose keys this curve reads while unchanged, or null when
+  /// it holds its own. Library curves live as long as the program and never change.
+  const EasingCurve* library() const { return library_; }
+
  private:
   friend class Curves;
 
@@ -79,10 +83,9 @@ class EasingCurve {
 
   /// A curve that reads the keys of `library`, which outlives every curve (a library table).
   struct SharedTable {};
-  EasingCurve(SharedTable, const EasingCurve& library) : keys_(library.keys_) {}
+  EasingCurve(SharedTable, const EasingCurve& library) : keys_(&library.own_), library_(&library) {}
 
   static std::size_t blocksFor(std::size_t keys) { return (keys + kLanes - 1) / kLanes; }
-  bool ownsKeys() const { return keys_ == &own_; }
   void assign(const EasingCurve& other);
   /// Copies `from` into own storage and reads from there from now on.
   void takeOwnership(const Table& from);
@@ -90,6 +93,7 @@ class EasingCurve {
   void buildSegments();
 
   const Table* keys_ = &own_;
+  const EasingCurve* library_ = nullptr;
   Table own_;
 };
 

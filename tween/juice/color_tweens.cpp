@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/app/app.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widgets.h"
 #include "tween/juice/juice.h"
@@ -15,26 +16,26 @@ void Juice::LerpImageColor(engine::Image* aImage, float aTime, engine::vec4 aTar
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aImage), "LerpImageColor");
-  if (id.empty()) return;
-  startRoutine(CoLerpImageColor(std::move(id), aImage, aTime, aTarget, aScaledTime,
-                                aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aImage, "LerpImageColor");
+  if (!id) return;
+  startRoutine(CoLerpImageColor(id, aImage, aTime, aTarget, aScaledTime, curveOr(aCurve),
+                                std::move(aCallback)));
 }
 
-engine::Routine Juice::CoLerpImageColor(std::string aID, engine::Handle<engine::Image> aImage,
+engine::Routine Juice::CoLerpImageColor(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
                                         float aTime, engine::vec4 aTarget, bool aScaledTime,
-                                        EasingCurve aCurve, Action aCallback) {
+                                        TweenCurve aCurve, Action aCallback) {
   const engine::AnyHandle target = aImage.any();
-  const double startTime = clock(aScaledTime);
+  const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec4 start = aImage->color;
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.clampedFraction();
     aImage->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   if (aImage) aImage->color = aTarget;
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::LerpSpriteColor(engine::SpriteRenderer* aSprite, float aTime, engine::vec4 aTarget,
@@ -45,27 +46,27 @@ void Juice::LerpSpriteColor(engine::SpriteRenderer* aSprite, float aTime, engine
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aSprite), "LerpSpriteColor");
-  if (id.empty()) return;
-  startRoutine(CoLerpSpriteColor(std::move(id), aSprite, aTime, aTarget, aScaledTime,
-                                 aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aSprite, "LerpSpriteColor");
+  if (!id) return;
+  startRoutine(CoLerpSpriteColor(id, aSprite, aTime, aTarget, aScaledTime, curveOr(aCurve),
+                                 std::move(aCallback)));
 }
 
-engine::Routine Juice::CoLerpSpriteColor(std::string aID,
+engine::Routine Juice::CoLerpSpriteColor(TweenRegistry::Id aID,
                                          engine::Handle<engine::SpriteRenderer> aSprite,
                                          float aTime, engine::vec4 aTarget, bool aScaledTime,
-                                         EasingCurve aCurve, Action aCallback) {
+                                         TweenCurve aCurve, Action aCallback) {
   const engine::AnyHandle target = aSprite.any();
-  const double startTime = clock(aScaledTime);
+  const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec4 start = aSprite->color;
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.clampedFraction();
     aSprite->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
   if (aSprite) aSprite->color = aTarget;
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::LerpMaterialProptery(engine::Material* aMaterial, float aTime,
@@ -75,21 +76,21 @@ void Juice::LerpMaterialProptery(engine::Material* aMaterial, float aTime,
   if (!targetPresent(aMaterial, "LerpMaterialProptery")) return;
   const engine::AnyHandle material(aMaterial);
   if (aAllowMultiple && ObjectRegistered(material)) return;
-  std::string id = RegisterObject(material, "LerpMaterialProptery");
-  if (id.empty()) return;
-  startRoutine(CoLerpMaterialProptery(
-      std::move(id), aMaterial, aTime, aPropertyType, std::move(aPropertyName), aTargetColor,
-      aTargetFloat, aScaledTime, aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aMaterial, "LerpMaterialProptery");
+  if (!id) return;
+  startRoutine(CoLerpMaterialProptery(id, aMaterial, aTime, aPropertyType, std::move(aPropertyName),
+                                      aTargetColor, aTargetFloat, aScaledTime, curveOr(aCurve),
+                                      std::move(aCallback)));
 }
 
-engine::Routine Juice::CoLerpMaterialProptery(std::string aID,
+engine::Routine Juice::CoLerpMaterialProptery(TweenRegistry::Id aID,
                                               engine::Handle<engine::Material> aMaterial,
                                               float aTime, MaterialPropertyType aPropertyType,
                                               std::string aPropertyName, engine::vec4 aTargetColor,
                                               float aTargetFloat, bool aScaledTime,
-                                              EasingCurve aCurve, Action aCallback) {
+                                              TweenCurve aCurve, Action aCallback) {
   const engine::AnyHandle target = aMaterial.any();
-  const double startTime = clock(aScaledTime);
+  const TweenClock clock(app().time(), aTime, aScaledTime);
   // A property the material does not have yet starts from zero, and the tween creates it.
   float startFloat = 0;
   engine::vec4 startColor(0);
@@ -99,8 +100,8 @@ engine::Routine Juice::CoLerpMaterialProptery(std::string aID,
     startColor = aMaterial->colors[aPropertyName];
   }
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clampedFractionSince(clock(aScaledTime), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.clampedFraction();
     const float eased = aCurve.evaluate(percentCompleted);
     if (aPropertyType == MaterialPropertyType::Float) {
       aMaterial->floats[aPropertyName] = lerpTo(startFloat, aTargetFloat, eased);
@@ -109,7 +110,7 @@ engine::Routine Juice::CoLerpMaterialProptery(std::string aID,
     }
     co_await engine::EndOfFrame{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 }  // namespace tween

@@ -29,27 +29,27 @@ void Juice::FadeGroup(engine::CanvasGroup* aGroup, float aTime, float aTarget, b
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aGroup), "FadeGroup");
-  if (id.empty()) return;
-  startRoutine(
-      CoFadeGroup(std::move(id), aGroup, aTime, aTarget, aScaledTime, std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aGroup, "FadeGroup");
+  if (!id) return;
+  startRoutine(CoFadeGroup(id, aGroup, aTime, aTarget, aScaledTime, std::move(aCallback)));
 }
 
-engine::Routine Juice::CoFadeGroup(std::string aID, engine::Handle<engine::CanvasGroup> aGroup,
-                                   float aTime, float aTarget, bool aScaledTime, Action aCallback) {
+engine::Routine Juice::CoFadeGroup(TweenRegistry::Id aID,
+                                   engine::Handle<engine::CanvasGroup> aGroup, float aTime,
+                                   float aTarget, bool aScaledTime, Action aCallback) {
   const engine::AnyHandle target = aGroup.any();
   aTarget = engine::clamp01(aTarget);
   // A straight ramp over the frame times actually passed.
   const float m = (aTarget - aGroup->alpha) / aTime;
   const float b = aGroup->alpha;
   float timePassed = 0;
-  while (ObjectRegistered(target, aID) && timePassed < aTime) {
+  while (running(target, aID) && timePassed < aTime) {
     aGroup->alpha = timePassed * m + b;
     timePassed += frameTime(app(), aScaledTime);
     co_await engine::EndOfFrame{};
   }
   if (aGroup) aGroup->alpha = aTarget;
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::PulseGroup(engine::CanvasGroup* aGroup, float aRepeatTime, float aLowAlpha,
@@ -60,18 +60,18 @@ void Juice::PulseGroup(engine::CanvasGroup* aGroup, float aRepeatTime, float aLo
     engine::log::warning("Juice.PulseGroup: the period must be above 0; nothing happens");
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aGroup), "PulseGroup");
-  if (id.empty()) return;
-  startRoutine(CoPulseGroup(std::move(id), aGroup, aRepeatTime, engine::clamp01(aLowAlpha),
+  const TweenRegistry::Id id = registerTween(aGroup, "PulseGroup");
+  if (!id) return;
+  startRoutine(CoPulseGroup(id, aGroup, aRepeatTime, engine::clamp01(aLowAlpha),
                             engine::clamp01(aHighAlpha), aUp, std::max(aTime, 0.0f)));
 }
 
-engine::Routine Juice::CoPulseGroup(std::string aID, engine::Handle<engine::CanvasGroup> aGroup,
-                                    float aRepeatTime, float aLowAlpha, float aHighAlpha, bool aUp,
-                                    float aTime) {
+engine::Routine Juice::CoPulseGroup(TweenRegistry::Id aID,
+                                    engine::Handle<engine::CanvasGroup> aGroup, float aRepeatTime,
+                                    float aLowAlpha, float aHighAlpha, bool aUp, float aTime) {
   const engine::AnyHandle target = aGroup.any();
   if (aLowAlpha >= aHighAlpha) {
-    DeregisterObject(target, aID);
+    finish(target, aID, {});
     co_return;
   }
   aGroup->alpha = aUp ? aLowAlpha : aHighAlpha;
@@ -80,19 +80,19 @@ engine::Routine Juice::CoPulseGroup(std::string aID, engine::Handle<engine::Canv
   const float amplitude = (aHighAlpha - aLowAlpha) * 0.5f;
   float timePassed = 0;
   // An endless pulse (time 0) ignores the registry: it ends with this component or the group.
-  while (aGroup && ((ObjectRegistered(target, aID) && timePassed < aTime) || aTime == 0)) {
+  while (aGroup && ((running(target, aID) && timePassed < aTime) || aTime == 0)) {
     const float phase = (timePassed + d * aRepeatTime * 0.25f) / aRepeatTime;
     aGroup->alpha = middle + std::sin(2 * std::numbers::pi_v<float> * phase) * amplitude;
     timePassed += app().time().deltaTime();
     co_await engine::EndOfFrame{};
   }
-  DeregisterObject(target, aID);
+  finish(target, aID, {});
 }
 
 void Juice::Blink(engine::CanvasGroup* aGroup, int aNumPulses, float aTimeBetweenPulses,
                   float aTimeLitUp, Action aCallback) {
   if (!targetPresent(aGroup, "Blink")) return;
-  if (RegisterObject(engine::AnyHandle(aGroup), "Blink").empty()) return;
+  if (!registerTween(aGroup, "Blink")) return;
   BlinkGroup(aGroup, aNumPulses, aTimeBetweenPulses, aTimeLitUp, std::move(aCallback));
 }
 
@@ -121,25 +121,24 @@ void Juice::BlinkGroup(engine::Handle<engine::CanvasGroup> aGroup, int aNumPulse
 void Juice::FadeVolume(engine::AudioSource* aSource, float aTime, float aVolume,
                        OptionalCurve aCurve, Action aCallback) {
   if (!targetPresent(aSource, "FadeVolume")) return;
-  std::string id = RegisterObject(engine::AnyHandle(aSource), "FadeVolume");
-  if (id.empty()) return;
-  startRoutine(CoFadeVolume(std::move(id), aSource, aTime, aVolume,
-                            aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aSource, "FadeVolume");
+  if (!id) return;
+  startRoutine(CoFadeVolume(id, aSource, aTime, aVolume, curveOr(aCurve), std::move(aCallback)));
 }
 
-engine::Routine Juice::CoFadeVolume(std::string aID, engine::Handle<engine::AudioSource> aSource,
-                                    float aTime, float aVolume, EasingCurve aCurve,
-                                    Action aCallback) {
+engine::Routine Juice::CoFadeVolume(TweenRegistry::Id aID,
+                                    engine::Handle<engine::AudioSource> aSource, float aTime,
+                                    float aVolume, TweenCurve aCurve, Action aCallback) {
   const engine::AnyHandle target = aSource.any();
-  const double startTime = clock();
+  const TweenClock clock(app().time(), aTime);
   const float start = aSource->volume;
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clampedFractionSince(clock(), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.clampedFraction();
     aSource->volume = lerpTo(start, aVolume, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::FadeSprite(engine::SpriteRenderer* aSprite, float aTime, float aTarget,
@@ -150,29 +149,28 @@ void Juice::FadeSprite(engine::SpriteRenderer* aSprite, float aTime, float aTarg
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aSprite), "FadeSprite");
-  if (id.empty()) return;
-  startRoutine(
-      CoFadeSprite(std::move(id), aSprite, aTime, aTarget, aScaledTime, std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aSprite, "FadeSprite");
+  if (!id) return;
+  startRoutine(CoFadeSprite(id, aSprite, aTime, aTarget, aScaledTime, std::move(aCallback)));
 }
 
-engine::Routine Juice::CoFadeSprite(std::string aID, engine::Handle<engine::SpriteRenderer> aSprite,
-                                    float aTime, float aTarget, bool aScaledTime,
-                                    Action aCallback) {
+engine::Routine Juice::CoFadeSprite(TweenRegistry::Id aID,
+                                    engine::Handle<engine::SpriteRenderer> aSprite, float aTime,
+                                    float aTarget, bool aScaledTime, Action aCallback) {
   const engine::AnyHandle target = aSprite.any();
   const engine::vec4 startColor = aSprite->color;
   const float ramped = engine::clamp01(aTarget);
   const float m = (ramped - startColor.w) / aTime;
   const float b = startColor.w;
   float timePassed = 0;
-  while (ObjectRegistered(target, aID) && timePassed < aTime) {
+  while (running(target, aID) && timePassed < aTime) {
     aSprite->color.w = timePassed * m + b;
     timePassed += frameTime(app(), aScaledTime);
     co_await engine::EndOfFrame{};
   }
   // Ends on the start colour with the requested opacity as given (the ramp ran to it clamped).
   if (aSprite) aSprite->color = engine::vec4(engine::vec3(startColor), aTarget);
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 }  // namespace tween

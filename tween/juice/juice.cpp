@@ -36,7 +36,7 @@ void Juice::update() {
 }
 
 std::string Juice::RegisterObject(const engine::AnyHandle& aObject, std::string_view aOperation) {
-  return mJuiceObjects.add(aObject, aOperation);
+  return mJuiceObjects.text(mJuiceObjects.add(aObject, aOperation));
 }
 
 bool Juice::DeregisterObject(const engine::AnyHandle& aObject, std::string_view aJuiceID,
@@ -44,6 +44,12 @@ bool Juice::DeregisterObject(const engine::AnyHandle& aObject, std::string_view 
   if (!aObject) return false;
   mCallbacks.push_back(std::move(aCallback));
   return mJuiceObjects.remove(aObject, aJuiceID);
+}
+
+void Juice::finish(const engine::AnyHandle& aTarget, TweenRegistry::Id aID, Action aCallback) {
+  if (!aTarget) return;
+  mCallbacks.push_back(std::move(aCallback));
+  mJuiceObjects.remove(aTarget, aID);
 }
 
 bool Juice::ObjectRegistered(const engine::AnyHandle& aObject, std::string_view aJuiceID) const {
@@ -76,11 +82,6 @@ engine::Routine Juice::CoNextFrame(Action aCallback, engine::AnyHandle aCaller) 
   const bool passedCaller = static_cast<bool>(aCaller);
   co_await engine::EndOfFrame{};
   if ((!passedCaller || aCaller) && aCallback) aCallback();
-}
-
-double Juice::clock(bool aScaled) const {
-  const engine::Time& time = app().time();
-  return aScaled ? time.time() : time.unscaledTime();
 }
 
 bool Juice::targetPresent(const engine::Object* aTarget, std::string_view aOperation) {

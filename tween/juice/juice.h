@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "tween/curves/curves.h"
 #include "tween/curves/easing_curve.h"
+#include "tween/juice/tween_curve.h"
 #include "tween/juice/tween_registry.h"
 
 namespace engine {
@@ -179,8 +180,21 @@ class Juice : public engine::Component {
   using TransformHandle = engine::Handle<engine::Transform>;
   using RectHandle = engine::Handle<engine::RectTransform>;
 
-  /// Game time (scaled) or unscaled time, in seconds.
-  double clock(bool aScaled = true) const;
+  /// Registers a tween of `aOperation` on `aTarget` (see RegisterObject).
+  TweenRegistry::Id registerTween(const engine::Object* aTarget, std::string_view aOperation) {
+    return mJuiceObjects.add(engine::AnyHandle(aTarget), aOperation);
+  }
+  /// The per-step test: `aID` is still registered on a live `aTarget`.
+  bool running(const engine::AnyHandle& aTarget, TweenRegistry::Id aID) const {
+    return mJuiceObjects.contains(aTarget, aID);
+  }
+  /// A routine's finish: DeregisterObject with the routine's own ID.
+  void finish(const engine::AnyHandle& aTarget, TweenRegistry::Id aID, Action aCallback);
+  /// The curve a tween eases by: the one given, else Linear.
+  static TweenCurve curveOr(const OptionalCurve& aCurve) {
+    return TweenCurve(aCurve ? *aCurve : Curves::Linear());
+  }
+
   /// False (after a log line) when `aTarget` is null or destroyed.
   static bool targetPresent(const engine::Object* aTarget, std::string_view aOperation);
   /// Appends a completion action to the queue (the zero-time shortcuts).
@@ -193,59 +207,62 @@ class Juice : public engine::Component {
                           std::string aCallerName);
   engine::Routine CoNextFrame(Action aCallback, engine::AnyHandle aCaller);
 
-  engine::Routine CoTween(std::string aID, RectHandle aRect, float aTime, engine::vec2 aDistance,
-                          EasingCurve aCurve, Action aCallback);
-  engine::Routine CoStretch(std::string aID, RectHandle aRect, float aTime, engine::vec2 aSize,
-                            EasingCurve aCurve, Action aCallback);
-  engine::Routine CoRotateRect(std::string aID, RectHandle aRect, float aTime,
-                               engine::vec3 aRotationAmount, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoSlideSlider(std::string aID, engine::Handle<engine::Slider> aSlider,
-                                float aTime, float aTargetValue, EasingCurve aCurve,
+  engine::Routine CoTween(TweenRegistry::Id aID, RectHandle aRect, float aTime,
+                          engine::vec2 aDistance, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoStretch(TweenRegistry::Id aID, RectHandle aRect, float aTime,
+                            engine::vec2 aSize, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoRotateRect(TweenRegistry::Id aID, RectHandle aRect, float aTime,
+                               engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoSlideSlider(TweenRegistry::Id aID, engine::Handle<engine::Slider> aSlider,
+                                float aTime, float aTargetValue, TweenCurve aCurve,
                                 Action aCallback);
-  engine::Routine CoLerpImageColor(std::string aID, engine::Handle<engine::Image> aImage,
+  engine::Routine CoLerpImageColor(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
                                    float aTime, engine::vec4 aTarget, bool aScaledTime,
-                                   EasingCurve aCurve, Action aCallback);
-  engine::Routine CoFillImage(std::string aID, engine::Handle<engine::Image> aImage, float aTime,
-                              float aTargetValue, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoFadeGroup(std::string aID, engine::Handle<engine::CanvasGroup> aGroup,
+                                   TweenCurve aCurve, Action aCallback);
+  engine::Routine CoFillImage(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
+                              float aTime, float aTargetValue, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoFadeGroup(TweenRegistry::Id aID, engine::Handle<engine::CanvasGroup> aGroup,
                               float aTime, float aTarget, bool aScaledTime, Action aCallback);
-  engine::Routine CoPulseGroup(std::string aID, engine::Handle<engine::CanvasGroup> aGroup,
+  engine::Routine CoPulseGroup(TweenRegistry::Id aID, engine::Handle<engine::CanvasGroup> aGroup,
                                float aRepeatTime, float aLowAlpha, float aHighAlpha, bool aUp,
                                float aTime);
-  engine::Routine CoResizeElementVertical(std::string aID,
+  engine::Routine CoResizeElementVertical(TweenRegistry::Id aID,
                                           engine::Handle<engine::LayoutElement> aElement,
-                                          float aSize, float aTime, EasingCurve aCurve,
+                                          float aSize, float aTime, TweenCurve aCurve,
                                           Action aCallback);
-  engine::Routine CoTypewriter(std::string aID, engine::Handle<engine::Text> aTextElement,
-                               std::string aText, float aTime, bool aReverse, EasingCurve aCurve,
+  engine::Routine CoTypewriter(TweenRegistry::Id aID, engine::Handle<engine::Text> aTextElement,
+                               std::string aText, float aTime, bool aReverse, TweenCurve aCurve,
                                Action aCallback);
-  engine::Routine CoFadeVolume(std::string aID, engine::Handle<engine::AudioSource> aSource,
-                               float aTime, float aVolume, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoMoveTo(std::string aID, TransformHandle aTransform, float aTime,
-                           engine::vec3 aPos, bool aLocalPos, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoApplyForce(std::string aID, TransformHandle aTransform, float aTime,
-                               engine::vec3 aPos, bool aLocalPos, EasingCurve aCurve,
+  engine::Routine CoFadeVolume(TweenRegistry::Id aID, engine::Handle<engine::AudioSource> aSource,
+                               float aTime, float aVolume, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoMoveTo(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                           engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoApplyForce(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                               engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
                                Action aCallback);
-  engine::Routine CoScale(std::string aID, TransformHandle aTransform, engine::vec3 aScale,
-                          float aTime, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoSpin(std::string aID, TransformHandle aTransform, float aTime, float aSpeed,
-                         engine::vec3 aAxis, EasingCurve aCurve, bool aScaledTime,
+  engine::Routine CoScale(TweenRegistry::Id aID, TransformHandle aTransform, engine::vec3 aScale,
+                          float aTime, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoSpin(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                         float aSpeed, engine::vec3 aAxis, TweenCurve aCurve, bool aScaledTime,
                          Action aCallback);
-  engine::Routine CoRotate(std::string aID, TransformHandle aTransform, float aTime,
-                           engine::vec3 aRotationAmount, EasingCurve aCurve, Action aCallback);
-  engine::Routine CoFadeSprite(std::string aID, engine::Handle<engine::SpriteRenderer> aSprite,
-                               float aTime, float aTarget, bool aScaledTime, Action aCallback);
-  engine::Routine CoLerpSpriteColor(std::string aID, engine::Handle<engine::SpriteRenderer> aSprite,
-                                    float aTime, engine::vec4 aTarget, bool aScaledTime,
-                                    EasingCurve aCurve, Action aCallback);
-  engine::Routine CoNumberCounter(std::string aID, engine::Handle<engine::Text> aText,
+  engine::Routine CoRotate(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                           engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback);
+  engine::Routine CoFadeSprite(TweenRegistry::Id aID,
+                               engine::Handle<engine::SpriteRenderer> aSprite, float aTime,
+                               float aTarget, bool aScaledTime, Action aCallback);
+  engine::Routine CoLerpSpriteColor(TweenRegistry::Id aID,
+                                    engine::Handle<engine::SpriteRenderer> aSprite, float aTime,
+                                    engine::vec4 aTarget, bool aScaledTime, TweenCurve aCurve,
+                                    Action aCallback);
+  engine::Routine CoNumberCounter(TweenRegistry::Id aID, engine::Handle<engine::Text> aText,
                                   int aStartingNumber, int aModifierNumber, float aTime,
-                                  OptionalCurve aScale, bool aScaledTime, Action aCallback);
-  engine::Routine CoLerpMaterialProptery(std::string aID,
+                                  std::optional<TweenCurve> aScale, bool aScaledTime,
+                                  Action aCallback);
+  engine::Routine CoLerpMaterialProptery(TweenRegistry::Id aID,
                                          engine::Handle<engine::Material> aMaterial, float aTime,
                                          MaterialPropertyType aPropertyType,
                                          std::string aPropertyName, engine::vec4 aTargetColor,
-                                         float aTargetFloat, bool aScaledTime, EasingCurve aCurve,
+                                         float aTargetFloat, bool aScaledTime, TweenCurve aCurve,
                                          Action aCallback);
 
   /// The queue while it runs; kept as a member so its storage is reused frame after frame.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/app.h"
 #include "engine/bridge/utf16.h"
 #include "engine/core/transform.h"
 #include "engine/ui/widgets.h"
@@ -36,23 +37,24 @@ void Juice::Typewriter(engine::Text* aTextElement, std::string aText, float aTim
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aTextElement), "Typewriter");
-  if (id.empty()) return;
-  startRoutine(CoTypewriter(std::move(id), aTextElement, std::move(aText), aTime, aReverse,
-                            aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTextElement, "Typewriter");
+  if (!id) return;
+  startRoutine(CoTypewriter(id, aTextElement, std::move(aText), aTime, aReverse, curveOr(aCurve),
+                            std::move(aCallback)));
 }
 
-engine::Routine Juice::CoTypewriter(std::string aID, engine::Handle<engine::Text> aTextElement,
-                                    std::string aText, float aTime, bool aReverse,
-                                    EasingCurve aCurve, Action aCallback) {
+engine::Routine Juice::CoTypewriter(TweenRegistry::Id aID,
+                                    engine::Handle<engine::Text> aTextElement, std::string aText,
+                                    float aTime, bool aReverse, TweenCurve aCurve,
+                                    Action aCallback) {
   const engine::AnyHandle target = aTextElement.any();
   const std::u16string units = engine::utf8ToUtf16(aText);
   const double length = static_cast<double>(units.size());
   show(*aTextElement, {});
-  const double startTime = clock();
+  const TweenClock clock(app().time(), aTime);
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = fractionSince(clock(), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.fraction();
     // Nearest integer, halves to even (the default rounding mode).
     const double typed =
         std::clamp(std::nearbyint(aCurve.evaluate(percentCompleted) * length), 0.0, length);
@@ -61,37 +63,39 @@ engine::Routine Juice::CoTypewriter(std::string aID, engine::Handle<engine::Text
     co_await engine::EndOfFrame{};
   }
   if (aTextElement) show(*aTextElement, aReverse ? std::string() : aText);
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::NumberCounter(engine::Text* aText, int aStartingNumber, int aModifierNumber,
                           float aTime, OptionalCurve aScale, bool aScaledTime, Action aCallback) {
   if (aModifierNumber == 0) return;
   if (!targetPresent(aText, "NumberCounter")) return;
-  std::string id = RegisterObject(engine::AnyHandle(aText), "NumberCounter");
-  if (id.empty()) return;
+  const TweenRegistry::Id id = registerTween(aText, "NumberCounter");
+  if (!id) return;
   engine::Handle<engine::Text> label(aText);
-  NextFrame([this, id = std::move(id), label, aStartingNumber, aModifierNumber, aTime,
-             scale = std::move(aScale), aScaledTime, callback = std::move(aCallback)]() mutable {
-    startRoutine(CoNumberCounter(std::move(id), label, aStartingNumber, aModifierNumber, aTime,
+  NextFrame([this, id, label, aStartingNumber, aModifierNumber, aTime,
+             scale = aScale ? std::optional<TweenCurve>(TweenCurve(*aScale)) : std::nullopt,
+             aScaledTime, callback = std::move(aCallback)]() mutable {
+    startRoutine(CoNumberCounter(id, label, aStartingNumber, aModifierNumber, aTime,
                                  std::move(scale), aScaledTime, std::move(callback)));
   });
 }
 
-engine::Routine Juice::CoNumberCounter(std::string aID, engine::Handle<engine::Text> aText,
+engine::Routine Juice::CoNumberCounter(TweenRegistry::Id aID, engine::Handle<engine::Text> aText,
                                        int aStartingNumber, int aModifierNumber, float aTime,
-                                       OptionalCurve aScale, bool aScaledTime, Action aCallback) {
+                                       std::optional<TweenCurve> aScale, bool aScaledTime,
+                                       Action aCallback) {
   const engine::AnyHandle target = aText.any();
   // In 64 bits the sum cannot wrap, and a double holds every such count exactly while counting.
   const std::int64_t aEndingNumber = std::int64_t{aStartingNumber} + aModifierNumber;
   const double start = aStartingNumber;
   const double end = static_cast<double>(aEndingNumber);
   double current = start;
-  const double startTime = clock(aScaledTime);
+  const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec3 startScale = aText ? aText->transform().localScale() : engine::vec3(1);
   float percentCompleted = 0;
-  while (ObjectRegistered(target, aID) && current != end && percentCompleted < 1) {
-    percentCompleted = fractionSince(clock(aScaledTime), startTime, aTime);
+  while (running(target, aID) && current != end && percentCompleted < 1) {
+    percentCompleted = clock.fraction();
     const double along = std::clamp(static_cast<double>(percentCompleted), 0.0, 1.0);
     current = std::nearbyint(start + (end - start) * along);
     show(*aText, std::to_string(static_cast<std::int64_t>(current)));
@@ -102,7 +106,7 @@ engine::Routine Juice::CoNumberCounter(std::string aID, engine::Handle<engine::T
     co_await engine::EndOfFrame{};
   }
   if (aText) show(*aText, std::to_string(aEndingNumber));
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 }  // namespace tween

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/events/log.h"
@@ -33,47 +34,47 @@ void Juice::MoveTo(engine::Transform* aTransform, float aTime, engine::vec3 aPos
     queue(std::move(aCallback));
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aTransform), "MoveTo");
-  if (id.empty()) return;
-  startRoutine(CoMoveTo(std::move(id), aTransform, aTime, aPos, aLocalPos,
-                        aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTransform, "MoveTo");
+  if (!id) return;
+  startRoutine(
+      CoMoveTo(id, aTransform, aTime, aPos, aLocalPos, curveOr(aCurve), std::move(aCallback)));
 }
 
-engine::Routine Juice::CoMoveTo(std::string aID, TransformHandle aTransform, float aTime,
-                                engine::vec3 aPos, bool aLocalPos, EasingCurve aCurve,
+engine::Routine Juice::CoMoveTo(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                                engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
                                 Action aCallback) {
   const engine::AnyHandle target = aTransform.any();
   const engine::vec3 startPos = readPosition(*aTransform, aLocalPos);
-  const double timeStarted = clock();
+  const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (ObjectRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clampedFractionSince(clock(), timeStarted, aTime);
+  while (running(target, aID) && percentageComplete < 1) {
+    percentageComplete = clock.clampedFraction();
     writePosition(*aTransform, aLocalPos,
                   lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
     co_await engine::NextPhysicsStep{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::ApplyForce(engine::Transform* aTransform, float aTime, engine::vec3 aPos,
                        bool aLocalPos, OptionalCurve aCurve, Action aCallback) {
   if (!targetPresent(aTransform, "ApplyForce")) return;
-  std::string id = RegisterObject(engine::AnyHandle(aTransform), "ApplyForce");
-  if (id.empty()) return;
-  startRoutine(CoApplyForce(std::move(id), aTransform, aTime, aPos, aLocalPos,
-                            aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTransform, "ApplyForce");
+  if (!id) return;
+  startRoutine(
+      CoApplyForce(id, aTransform, aTime, aPos, aLocalPos, curveOr(aCurve), std::move(aCallback)));
 }
 
-engine::Routine Juice::CoApplyForce(std::string aID, TransformHandle aTransform, float aTime,
-                                    engine::vec3 aPos, bool aLocalPos, EasingCurve aCurve,
+engine::Routine Juice::CoApplyForce(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                                    engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
                                     Action aCallback) {
   const engine::AnyHandle target = aTransform.any();
   engine::vec3 startPos = aTransform->position();
   engine::vec3 lastPos = startPos;
-  const double timeStarted = clock();
+  const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (ObjectRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = fractionSince(clock(), timeStarted, aTime);
+  while (running(target, aID) && percentageComplete < 1) {
+    percentageComplete = clock.fraction();
     // Past the end: finish where the last step left it rather than overshoot.
     if (percentageComplete > 1) break;
     const engine::vec3 moved = aTransform->position() - lastPos;
@@ -87,31 +88,31 @@ engine::Routine Juice::CoApplyForce(std::string aID, TransformHandle aTransform,
     lastPos = aTransform->position();
     co_await engine::NextPhysicsStep{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::Scale(engine::Transform* aTransform, engine::vec3 aScale, float aTime,
                   OptionalCurve aCurve, Action aCallback) {
   if (!targetPresent(aTransform, "Scale")) return;
-  std::string id = RegisterObject(engine::AnyHandle(aTransform), "Scale");
-  if (id.empty()) return;
-  startRoutine(CoScale(std::move(id), aTransform, aScale, aTime,
-                       aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTransform, "Scale");
+  if (!id) return;
+  startRoutine(CoScale(id, aTransform, aScale, aTime, curveOr(aCurve), std::move(aCallback)));
 }
 
-engine::Routine Juice::CoScale(std::string aID, TransformHandle aTransform, engine::vec3 aScale,
-                               float aTime, EasingCurve aCurve, Action aCallback) {
+engine::Routine Juice::CoScale(TweenRegistry::Id aID, TransformHandle aTransform,
+                               engine::vec3 aScale, float aTime, TweenCurve aCurve,
+                               Action aCallback) {
   const engine::AnyHandle target = aTransform.any();
   const engine::vec3 startScale = aTransform->localScale();
-  const double timeStarted = clock();
+  const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (ObjectRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clampedFractionSince(clock(), timeStarted, aTime);
+  while (running(target, aID) && percentageComplete < 1) {
+    percentageComplete = clock.clampedFraction();
     // aScale is the amount added by the end, not the final scale.
     aTransform->setLocalScale(startScale + aScale * aCurve.evaluate(percentageComplete));
     co_await engine::NextPhysicsStep{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::Spin(engine::Transform* aTransform, float aTime, float aSpeed, engine::vec3 aAxis,
@@ -122,57 +123,56 @@ void Juice::Spin(engine::Transform* aTransform, float aTime, float aSpeed, engin
     engine::log::warning("Juice.Spin: the axis must be a finite non-zero vector; nothing happens");
     return;
   }
-  std::string id = RegisterObject(engine::AnyHandle(aTransform), "Spin");
-  if (id.empty()) return;
-  startRoutine(CoSpin(std::move(id), aTransform, aTime, aSpeed, aAxis,
-                      aCurve ? *aCurve : Curves::Linear(), aScaledTime, std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTransform, "Spin");
+  if (!id) return;
+  startRoutine(CoSpin(id, aTransform, aTime, aSpeed, aAxis, curveOr(aCurve), aScaledTime,
+                      std::move(aCallback)));
 }
 
-engine::Routine Juice::CoSpin(std::string aID, TransformHandle aTransform, float aTime,
-                              float aSpeed, engine::vec3 aAxis, EasingCurve aCurve,
-                              bool aScaledTime, Action aCallback) {
+engine::Routine Juice::CoSpin(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                              float aSpeed, engine::vec3 aAxis, TweenCurve aCurve, bool aScaledTime,
+                              Action aCallback) {
   const engine::AnyHandle target = aTransform.any();
-  const double timeStarted = clock(aScaledTime);
+  const TweenClock clock(app().time(), aTime, aScaledTime);
   // The Euler angle that carries the spin: about the first axis component that is not zero.
   const int angleIndex = aAxis.x != 0 ? 0 : (aAxis.y != 0 ? 1 : 2);
   float percentageComplete = 0;
-  while (ObjectRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clampedFractionSince(clock(aScaledTime), timeStarted, aTime);
+  while (running(target, aID) && percentageComplete < 1) {
+    percentageComplete = clock.clampedFraction();
     const float current = aTransform->eulerAngles()[angleIndex];
     // aSpeed is degrees per physics step, scaled by the curve, not degrees per second.
     aTransform->setRotation(
         engine::angleAxis(current + aSpeed * aCurve.evaluate(percentageComplete), aAxis));
     co_await engine::NextPhysicsStep{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 void Juice::Rotate(engine::Transform* aTransform, float aTime, engine::vec3 aRotationAmount,
                    int /*aDirection: no meaning has ever been given to it*/, OptionalCurve aCurve,
                    Action aCallback) {
   if (!targetPresent(aTransform, "Rotate")) return;
-  std::string id = RegisterObject(engine::AnyHandle(aTransform), "Rotate");
-  if (id.empty()) return;
-  startRoutine(CoRotate(std::move(id), aTransform, aTime, aRotationAmount,
-                        aCurve ? *aCurve : Curves::Linear(), std::move(aCallback)));
+  const TweenRegistry::Id id = registerTween(aTransform, "Rotate");
+  if (!id) return;
+  startRoutine(
+      CoRotate(id, aTransform, aTime, aRotationAmount, curveOr(aCurve), std::move(aCallback)));
 }
 
-engine::Routine Juice::CoRotate(std::string aID, TransformHandle aTransform, float aTime,
-                                engine::vec3 aRotationAmount, EasingCurve aCurve,
-                                Action aCallback) {
+engine::Routine Juice::CoRotate(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
+                                engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback) {
   const engine::AnyHandle target = aTransform.any();
   const engine::quat startRot = aTransform->rotation();
   const engine::quat targetRot = startRot * engine::fromEuler(aRotationAmount);
-  const double startTime = clock();
+  const TweenClock clock(app().time(), aTime);
   float percentCompleted = 0;
   // Its own ID, like every other tween: another tween on the transform neither keeps this one
   // running nor is stopped by its end.
-  while (ObjectRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = fractionSince(clock(), startTime, aTime);
+  while (running(target, aID) && percentCompleted < 1) {
+    percentCompleted = clock.fraction();
     aTransform->setRotation(engine::slerp(startRot, targetRot, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
   }
-  DeregisterObject(target, aID, std::move(aCallback));
+  finish(target, aID, std::move(aCallback));
 }
 
 }  // namespace tween

@@ -2,26 +2,45 @@
 
 #include <algorithm>
 
-#include "engine/math/math.h"
+#include "engine/time/time.h"
 
 namespace tween {
 
-/// Completed fraction of a tween of `aTime` seconds begun at `aStart`, unclamped. A tween without
-/// a positive duration is complete at once (rather than dividing by zero or running backwards).
-inline float fractionSince(double aNow, double aStart, float aTime) {
-  return aTime > 0 ? static_cast<float>((aNow - aStart) / aTime) : 1.0f;
-}
+/// The clock of one running tween: the time it started and its length, on game time (scaled) or
+/// unscaled time. A tween without a positive length is complete at once (rather than dividing by
+/// zero or running backwards).
+class TweenClock {
+ public:
+  TweenClock(const engine::Time& aTime, float aLength, bool aScaled = true)
+      : time_(&aTime),
+        scaled_(aScaled),
+        instant_(!(aLength > 0)),
+        start_(now()),
+        perSecond_(instant_ ? 0.0 : 1.0 / aLength) {}
 
-/// The same, clamped to [0, 1].
-inline float clampedFractionSince(double aNow, double aStart, float aTime) {
-  return std::clamp(fractionSince(aNow, aStart, aTime), 0.0f, 1.0f);
-}
+  /// Seconds on this tween's clock.
+  double now() const { return scaled_ ? time_->time() : time_->unscaledTime(); }
+  /// Completed fraction, unclamped.
+  float fraction() const {
+    return instant_ ? 1.0f : static_cast<float>((now() - start_) * perSecond_);
+  }
+  /// Completed fraction, clamped to [0, 1].
+  float clampedFraction() const { return std::clamp(fraction(), 0.0f, 1.0f); }
 
-/// Clamped interpolation that lands on `b` itself once `s` reaches 1, where a + (b - a) * 1 can
-/// miss it by a rounding step: tweens promise to arrive exactly.
+ private:
+  const engine::Time* time_;
+  bool scaled_;
+  bool instant_;
+  double start_;
+  double perSecond_;
+};
+
+/// Interpolation with `s` clamped to [0, 1] that lands on `b` itself once `s` reaches 1, where
+/// a + (b - a) * 1 can miss it by a rounding step: tweens promise to arrive exactly. Inline, as
+/// tweens call it once per step.
 template <class T>
 T lerpTo(const T& a, const T& b, float s) {
-  return s >= 1 ? b : engine::lerp(a, b, s);
+  return s >= 1 ? b : a + (b - a) * std::max(s, 0.0f);
 }
 
 }  // namespace tween

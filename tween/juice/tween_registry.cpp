@@ -1,6 +1,10 @@
 #include "tween/juice/tween_registry.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+
+#include "engine/events/log.h"
 
 namespace tween {
 
@@ -10,46 +14,155 @@ std::string TweenRegistry::idFor(std::string_view aOperation, engine::InstanceId
   return id;
 }
 
-std::string TweenRegistry::add(const engine::AnyHandle& aObject, std::string_view aOperation) {
+std::size_t TweenRegistry::operationIndex(std::string_view name) const {
+  const auto known = std::find(names_.begin(), names_.end(), name);
+  return known == names_.end() ? kMaxOperations : static_cast<std::size_t>(known - names_.begin());
+}
+
+TweenRegistry::Id TweenRegistry::add(const engine::AnyHandle& aObject,
+                                     std::string_view aOperation) {
   const engine::Object* object = aObject.get();
   if (!object) return {};
-  std::string id = idFor(aOperation, object->instanceId());
-  std::vector<std::string>& ids = entries_[object->instanceId()];
-  if (std::find(ids.begin(), ids.end(), id) != ids.end()) return {};
-  ids.push_back(id);
+  std::size_t operation = operationIndex(aOperation);
+  if (operation == kMaxOperations) {
+    if (names_.size() == kMaxOperations) {
+      engine::log::error("Juice: more than " + std::to_string(kMaxOperations) +
+                         " operation names; refused a tween of " + std::string(aOperation));
+      return {};
+    }
+    operation = names_.size();
+    names_.emplace_back(aOperation);
+  }
+  const Id id{object->instanceId(), static_cast<std::uint8_t>(operation)};
+  Slot& slot = insert(id.object);
+  if (slot.operations & bit(id.operation)) return {};
+  slot.operations |= bit(id.operation);
   return id;
 }
 
-bool TweenRegistry::remove(const engine::AnyHandle& aObject, std::string_view aJuiceID) {
-  const engine::Object* object = aObject.get();
-  if (!object) return false;
-  const auto entry = entries_.find(object->instanceId());
-  if (entry == entries_.end()) return false;
-  std::vector<std::string>& ids = entry->second;
-  const auto id = aJuiceID.empty() ? ids.end() : std::find(ids.begin(), ids.end(), aJuiceID);
-  if (id == ids.end()) {
-    entries_.erase(entry);
-    return false;
-  }
-  ids.erase(id);
-  if (ids.empty()) entries_.erase(entry);
-  return true;
+std::string TweenRegistry::text(Id aId) const {
+  if (!aId || aId.operation >= names_.size()) return {};
+  return idFor(names_[aId.operation], aId.object);
+}
+
+bool TweenRegistry::contains(const engine::AnyHandle& aObject, Id aId) const {
+  // A live handle names the object the ID was made for (its generation matches), so the ID's
+  // number is the object's: no need to read the object itself.
+  if (!aObject) return false;
+  const Slot* slot = find(aId.object);
+  return slot && (slot->operations & bit(aId.operation));
 }
 
 bool TweenRegistry::contains(const engine::AnyHandle& aObject, std::string_view aJuiceID) const {
   const engine::Object* object = aObject.get();
   if (!object) return false;
-  const auto entry = entries_.find(object->instanceId());
-  if (entry == entries_.end()) return false;
-  if (aJuiceID.empty()) return true;
-  const std::vector<std::string>& ids = entry->second;
-  return std::find(ids.begin(), ids.end(), aJuiceID) != ids.end();
+  if (aJuiceID.empty()) return find(object->instanceId()) != nullptr;
+  const Id id = parse(object->instanceId(), aJuiceID);
+  return id && contains(aObject, id);
 }
 
-std::span<const std::string> TweenRegistry::idsOf(engine::InstanceId aObject) const {
-  const auto entry = entries_.find(aObject);
-  if (entry == entries_.end()) return {};
-  return entry->second;
+bool TweenRegistry::remove(const engine::AnyHandle& aObject, Id aId) {
+  const engine::Object* object = aObject.get();
+  if (!object) return false;
+  Slot* slot = find(object->instanceId());
+  if (!slot) return false;
+  if (!aId || aId.object != object->instanceId() || !(slot->operations & bit(aId.operation))) {
+    erase(*slot);
+    return false;
+  }
+  slot->operations &= ~bit(aId.operation);
+  if (slot->operations == 0) erase(*slot);
+  return true;
+}
+
+bool TweenRegistry::remove(const engine::AnyHandle& aObject, std::string_view aJuiceID) {
+  const engine::Object* object = aObject.get();
+  if (!object) return false;
+  return remove(aObject, aJuiceID.empty() ? Id{} : parse(object->instanceId(), aJuiceID));
+}
+
+std::vector<std::string> TweenRegistry::idsOf(engine::InstanceId aObject) const {
+  std::vector<std::string> ids;
+  if (const Slot* slot = find(aObject)) {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (slot->operations & bit(static_cast<std::uint8_t>(i))) {
+        ids.push_back(idFor(names_[i], aObject));
+      }
+    }
+  }
+  return ids;
+}
+
+TweenRegistry::Id TweenRegistry::parse(engine::InstanceId object, std::string_view aJuiceID) const {
+  // The text must end in exactly this object's number; what precedes it must be a known name.
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, object);
+  const std::string_view number(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (!aJuiceID.ends_with(number)) return {};
+  const std::size_t operation = operationIndex(aJuiceID.substr(0, aJuiceID.size() - number.size()));
+  if (operation == kMaxOperations) return {};
+  return {object, static_cast<std::uint8_t>(operation)};
+}
+
+std::size_t TweenRegistry::home(engine::InstanceId object) const {
+  // Fibonacci hashing spreads consecutive instance numbers over the table.
+  const std::uint32_t h = static_cast<std::uint32_t>(object) * 2654435769u;
+  const int shift = 32 - std::countr_zero(slots_.size());
+  return shift >= 32 ? 0 : h >> shift;
+}
+
+const TweenRegistry::Slot* TweenRegistry::find(engine::InstanceId object) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = home(object);; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.object == object) return &slot;
+    if (slot.object == 0) return nullptr;
+  }
+}
+
+TweenRegistry::Slot* TweenRegistry::find(engine::InstanceId object) {
+  return const_cast<Slot*>(static_cast<const TweenRegistry*>(this)->find(object));
+}
+
+TweenRegistry::Slot& TweenRegistry::insert(engine::InstanceId object) {
+  if (Slot* slot = find(object)) return *slot;
+  if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = home(object);
+  while (slots_[i].object != 0) i = (i + 1) & mask;
+  slots_[i].object = object;
+  ++used_;
+  return slots_[i];
+}
+
+void TweenRegistry::erase(Slot& slot) {
+  // Backward-shift deletion: pull later entries of the probe run into the hole, so lookups never
+  // need tombstones.
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t hole = static_cast<std::size_t>(&slot - slots_.data());
+  for (std::size_t i = (hole + 1) & mask; slots_[i].object != 0; i = (i + 1) & mask) {
+    const std::size_t want = home(slots_[i].object);
+    // The entry may move into the hole when its home is not cyclically within (hole, i].
+    if (((i - want) & mask) >= ((i - hole) & mask)) {
+      slots_[hole] = slots_[i];
+      hole = i;
+    }
+  }
+  slots_[hole] = Slot{};
+  --used_;
+}
+
+void TweenRegistry::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.object == 0) continue;
+    std::size_t i = home(slot.object);
+    while (slots_[i].object != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
 }
 
 }  // namespace tween

@@ -1,44 +1,80 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
 
 namespace tween {
 
-/// Which tweens run on which object: per object (by identity), the registration IDs of its
-/// tweens. An ID is the registering operation's name followed by the object's instance number.
-/// An object is a key only while it holds at least one ID.
+/// Which tweens run on which object: per object (by identity), the registrations of its tweens.
+/// A registration's ID text is the registering operation's name followed by the object's instance
+/// number ("MoveTo-318"); the routines hold it in compact form and test it once per step, so the
+/// test is one hash probe and a bit test. An object is a key only while it holds a registration.
 class TweenRegistry {
  public:
-  /// The ID `aOperation` + instance number of `aObject`.
+  /// Most distinct operation names one registry tells apart.
+  static constexpr std::size_t kMaxOperations = 32;
+
+  /// A registration in compact form; false when empty (a refused registration).
+  struct Id {
+    engine::InstanceId object = 0;  // never 0 for a live object
+    std::uint8_t operation = 0;     // index of the operation's name
+    explicit operator bool() const { return object != 0; }
+  };
+
+  /// The ID text `aOperation` + `aObject` in decimal.
   static std::string idFor(std::string_view aOperation, engine::InstanceId aObject);
 
-  /// Registers the ID of `aOperation` on `aObject` and returns it; "" when the object is absent or
-  /// destroyed or already holds that ID (the tween is refused).
-  std::string add(const engine::AnyHandle& aObject, std::string_view aOperation);
+  /// Registers `aOperation` on `aObject`; empty when the object is absent or destroyed or already
+  /// holds it (the tween is refused), or when the registry knows too many operation names.
+  Id add(const engine::AnyHandle& aObject, std::string_view aOperation);
+  /// The ID text of a registration ("" for an empty one).
+  std::string text(Id aId) const;
 
-  /// Removes `aJuiceID` from a live `aObject`; when the ID is empty or not held, removes every ID
-  /// of the object instead. True only when exactly the named ID was found and removed.
-  bool remove(const engine::AnyHandle& aObject, std::string_view aJuiceID);
-
-  /// True when a live `aObject` holds `aJuiceID`, or any ID at all when `aJuiceID` is empty.
+  /// True when a live `aObject` holds `aId`.
+  bool contains(const engine::AnyHandle& aObject, Id aId) const;
+  /// True when a live `aObject` holds the ID text `aJuiceID`, or any ID when it is empty.
   bool contains(const engine::AnyHandle& aObject, std::string_view aJuiceID) const;
 
-  /// The IDs held by the object numbered `aObject`, in registration order (empty when none).
-  std::span<const std::string> idsOf(engine::InstanceId aObject) const;
+  /// Removes `aId` from a live `aObject`; when the object does not hold it, removes every ID of
+  /// the object instead. True only when exactly `aId` was found and removed.
+  bool remove(const engine::AnyHandle& aObject, Id aId);
+  /// The same by ID text; the empty text removes every ID of the object (and returns false).
+  bool remove(const engine::AnyHandle& aObject, std::string_view aJuiceID);
+
+  /// The ID texts held by the object numbered `aObject` (destroyed or not).
+  std::vector<std::string> idsOf(engine::InstanceId aObject) const;
   /// Number of objects holding at least one ID (destroyed ones included until they are removed).
-  std::size_t objectCount() const { return entries_.size(); }
+  std::size_t objectCount() const { return used_; }
 
  private:
-  // Keyed by instance number: unique for the life of the process (never reused, unlike an
-  // address), so an entry left by a destroyed object can never be mistaken for a new object's.
-  std::unordered_map<engine::InstanceId, std::vector<std::string>> entries_;
+  // Open addressing with linear probing, keyed by instance number: unique for the life of the
+  // process (never reused, unlike an address), so an entry left by a destroyed object can never
+  // be mistaken for a new object's. Object 0 marks a free slot.
+  struct Slot {
+    engine::InstanceId object = 0;
+    std::uint32_t operations = 0;  // bit i: the operation named names_[i] is registered
+  };
+
+  static std::uint32_t bit(std::uint8_t operation) { return std::uint32_t{1} << operation; }
+  std::size_t home(engine::InstanceId object) const;
+  const Slot* find(engine::InstanceId object) const;
+  Slot* find(engine::InstanceId object);
+  Slot& insert(engine::InstanceId object);
+  void erase(Slot& slot);
+  void grow();
+  /// The compact form of an ID text on `object`; empty when it names no registration possible.
+  Id parse(engine::InstanceId object, std::string_view aJuiceID) const;
+  /// Index of `name`, or kMaxOperations when it is not known.
+  std::size_t operationIndex(std::string_view name) const;
+
+  std::vector<Slot> slots_;  // a power of two in size, at most three quarters full
+  std::size_t used_ = 0;
+  std::vector<std::string> names_;
 };
 
 }  // namespace tween
