@@ -2,13 +2,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/bootstrap.h"
+#include "app/settings.h"
+#include "app/sim/bot.h"
+#include "app/sim/scenario.h"
+#include "app/sim/scenario_driver.h"
 #include "engine/app/app.h"
-#include "engine/bridge/java_bridge.h"
 #include "frontend/desktop/command_line.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/host/host_screens.h"
@@ -55,8 +62,26 @@ bool haveDisplay() {
   return false;
 }
 
+/// Reads and parses the scenario file; nothing (with the reason printed) when it cannot.
+std::optional<sim::Scenario> readScenario(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    std::fprintf(stderr, "hoops: cannot read scenario %s\n", file.c_str());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = sim::parseScenario(text.str(), file.string());
+  if (const auto* error = std::get_if<sim::ScenarioError>(&parsed)) {
+    std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
+    return std::nullopt;
+  }
+  return std::get<sim::Scenario>(std::move(parsed));
+}
+
 int runGame(const frontend::CommandLine& cl) {
-  if (cl.screenshot.empty() && !haveDisplay()) {
+  const bool screenshot = !cl.screenshot.empty();
+  if (!screenshot && !haveDisplay()) {
     std::fprintf(stderr,
                  "hoops: no display (DISPLAY and WAYLAND_DISPLAY are unset), so there is no window to open.\n"
                  "  Play on a virtual display:  xvfb-run -a hoops\n"
@@ -64,15 +89,29 @@ int runGame(const frontend::CommandLine& cl) {
     return 1;
   }
   // SDL's offscreen driver renders with EGL and needs no X server; say so explicitly rather
-  // than let SDL fall back to it after a warning.
-  if (!cl.screenshot.empty() && !haveDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (!cl.desktop.mute && std::getenv("SDL_AUDIODRIVER") == nullptr && !cl.screenshot.empty()) {
+  // than let SDL fall back to it after a warning. Screenshots need no sound card either.
+  if (screenshot) {
+    if (!haveDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  sim::Scenario scenario;
+  if (!cl.scenario.empty()) {
+    auto read = readScenario(cl.scenario);
+    if (!read) return 2;
+    scenario = std::move(*read);
   }
 
   hoops::LaunchOptions launch;
   launch.dataDir = cl.dataDir.empty() ? hoops::defaultDataDir() : cl.dataDir;
+  launch.seed = scenario.seed.value_or(1);
+  if (scenario.screen) launch.screen = {scenario.screen->first, scenario.screen->second};
+  launch.settings = hoops::loadSettings(cl.settings.empty() ? hoops::defaultSettingsFile() : cl.settings);
+  // In a window the player answers the host's sheets; a screenshot run has nobody to.
+  launch.settings.host.autoConfirm = screenshot;
+  if (scenario.manualHost) launch.settings.host.automatic = !*scenario.manualHost;
   hoops::Game game(launch);
+  engine::App& app = game.app();
 
   std::string error;
   auto desktop = frontend::Desktop::create(cl.desktop, error);
@@ -80,21 +119,28 @@ int runGame(const frontend::CommandLine& cl) {
     std::fprintf(stderr, "hoops: %s\n", error.c_str());
     return 1;
   }
-  if (!game.open(cl.scene)) {
-    std::fprintf(stderr, "hoops: unknown scene '%s'\n", cl.scene.c_str());
+  sim::presetPrefs(scenario, app);
+  if (scenario.clock) app.clock().setFixed(*scenario.clock);
+  const std::string scene = !cl.scene.empty() ? cl.scene : scenario.scene.value_or(std::string());
+  if (!game.open(scene)) {
+    std::fprintf(stderr, "hoops: unknown scene '%s'\n", scene.c_str());
     return 2;
   }
 
-  std::unique_ptr<StandInScreens> screens;
-  if (auto* standIn = dynamic_cast<host::StandInHost*>(engine::javaBridge())) {
-    screens = std::make_unique<StandInScreens>(*standIn);
-  }
+  StandInScreens screens(game.host());
+  sim::Bot bot(app);
+  sim::ScenarioDriver driver(scenario, cl.scenario.string(), game, bot);
   frontend::DesktopRun run;
-  run.app = &game.app();
-  run.frame = [&game](float dt) { game.frame(dt); };
-  run.host = screens.get();
+  run.app = &app;
+  run.host = &screens;
+  run.frame = [&](float dt) {
+    // Scenario lines come due on the unscaled clock, as in the headless runner.
+    if (!driver.applyDue(app.time().unscaledTime() + dt)) app.quit();
+    bot.beforeFrame();
+    game.frame(dt);
+  };
 
-  if (!cl.screenshot.empty()) {
+  if (screenshot) {
     if (!desktop->screenshot(run, cl.screenshotAfter, cl.screenshot, error)) {
       std::fprintf(stderr, "hoops: %s\n", error.c_str());
       return 1;

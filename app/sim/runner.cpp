@@ -10,14 +10,9 @@
 #include "app/bootstrap.h"
 #include "app/sim/bot.h"
 #include "app/sim/event_log.h"
+#include "app/sim/scenario_driver.h"
 #include "engine/app/app.h"
-#include "engine/camera/camera.h"
-#include "engine/core/game_object.h"
-#include "engine/events/log.h"
-#include "engine/physics/physics.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_input.h"
 
 namespace sim {
 namespace {
@@ -39,91 +34,6 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
-};
-
-/// Where a player would touch to hit the named object: a UI element's centre or a collider's
-/// projection through the main camera.
-std::optional<engine::vec2> touchPointOf(engine::App& app, const std::string& name) {
-  engine::GameObject* o = app.find(name);
-  if (!o) return std::nullopt;
-  if (engine::RectTransform* rect = o->rectTransform()) {
-    return engine::ui::canvasToScreen(app, rect->canvasRect().center());
-  }
-  engine::Camera* cam = engine::ui::mainCamera(app);
-  if (!cam || !o->getComponent<engine::Collider>()) return std::nullopt;
-  const engine::vec3 p = cam->worldToScreenPoint(o->transform().position());
-  if (p.z <= 0) return std::nullopt;
-  return engine::vec2(p.x, p.y);
-}
-
-class Run {
- public:
-  Run(const RunConfig& config, hoops::Game& game, Bot& bot) : config_(config), game_(game), bot_(bot) {}
-
-  /// Applies the timed lines due by unscaled time `now`; false once the run must stop.
-  bool applyDue(double now) {
-    engine::App& app = game_.app();
-    if (pendingRelease_) {
-      app.input().queueRelease(*pendingRelease_);
-      pendingRelease_.reset();
-    }
-    const auto& timed = config_.scenario.timed;
-    while (next_ < timed.size() && timed[next_].at <= now + 1e-9) {
-      if (!apply(timed[next_++])) return false;
-    }
-    return true;
-  }
-
- private:
-  bool apply(const TimedLine& t) {
-    engine::App& app = game_.app();
-    const auto number = [&](std::size_t i) { return static_cast<float>(*parseNumber(t.args[i])); };
-    const std::string& c = t.command;
-    if (c == "press") {
-      app.input().queuePress({number(0), number(1)});
-    } else if (c == "move") {
-      app.input().queueMove({number(0), number(1)});
-    } else if (c == "release") {
-      app.input().queueRelease({number(0), number(1)});
-    } else if (c == "tap") {
-      if (auto p = touchPointOf(app, t.args[0])) {
-        app.input().queuePress(*p);
-        pendingRelease_ = *p;
-      } else {
-        engine::log::error(where(t) + "nothing active called '" + t.args[0] + "' to tap");
-      }
-    } else if (c == "back") {
-      app.input().queueBack();
-    } else if (c == "host") {
-      game_.deliverHostAnswer(t.args[0], t.args[1]);
-    } else if (c == "call") {
-      engine::GameObject* o = app.find(t.args[0]);
-      if (!o) {
-        engine::log::error(where(t) + "no active object '" + t.args[0] + "' to call");
-      } else {
-        o->sendMessage(t.args[1], t.args.size() > 2 ? t.args[2] : std::string());
-      }
-    } else if (c == "shoot") {
-      bot_.requestShot(!t.args.empty());
-    } else if (c == "clock") {
-      app.clock().setFixed(*engine::LocalDateTime::parse(t.args[0]));
-    } else if (c == "quit") {
-      app.quit();
-    } else if (c == "stop") {
-      return false;
-    }
-    return true;
-  }
-
-  std::string where(const TimedLine& t) const {
-    return config_.scenarioFile + ":" + std::to_string(t.line) + ": ";
-  }
-
-  const RunConfig& config_;
-  hoops::Game& game_;
-  Bot& bot_;
-  std::size_t next_ = 0;
-  std::optional<engine::vec2> pendingRelease_;
 };
 
 void printSummary(std::FILE* to, const EventLog& log, engine::App& app) {
@@ -185,13 +95,7 @@ int run(const RunConfig& config) {
       if (closeEvents) std::fclose(events);
       return 2;
     }
-    for (const PresetPref& p : sc.prefs) {
-      if (p.isInt) {
-        app.prefs().setInt(p.key, p.intValue);
-      } else {
-        app.prefs().setString(p.key, p.textValue);
-      }
-    }
+    presetPrefs(sc, app);
     if (auto clock = config.clock ? config.clock : sc.clock) app.clock().setFixed(*clock);
 
     EventLog log(events);
@@ -201,7 +105,7 @@ int run(const RunConfig& config) {
     game.open(scene);
 
     const double end = config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
-    Run runState(config, game, bot);
+    ScenarioDriver runState(sc, config.scenarioFile, game, bot);
     for (std::int64_t frame = 1;; ++frame) {
       const double now = static_cast<double>(frame) / 60.0;
       if (now > end + 1e-9) break;

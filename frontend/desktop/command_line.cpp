@@ -45,7 +45,7 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
     } else if (a == "--mute") {
       c.desktop.mute = true;
     } else if (a == "--screenshot" || a == "--scene" || a == "--scenario" || a == "--data-dir" || a == "--font" ||
-               a == "--after" || a == "--size") {
+               a == "--after" || a == "--size" || a == "--settings") {
       const auto v = value();
       if (!v) return std::nullopt;
       if (a == "--screenshot") {
@@ -56,6 +56,8 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
         c.scenario = *v;
       } else if (a == "--data-dir") {
         c.dataDir = *v;
+      } else if (a == "--settings") {
+        c.settings = *v;
       } else if (a == "--font") {
         c.desktop.fontFile = *v;
       } else if (a == "--after") {
@@ -94,6 +96,7 @@ std::string usage() {
          "  --scene NAME           start in scene NAME instead of the first one\n"
          "  --scenario FILE        feed a runner scenario (inputs, host answers) into the game\n"
          "  --data-dir DIR         keep preferences in DIR (default $XDG_DATA_HOME/hoops)\n"
+         "  --settings FILE        settings file (default $XDG_CONFIG_HOME/hoops/settings.json)\n"
          "  --font FILE            interface font (default: WenQuanYi Micro Hei via fontconfig)\n"
          "  --screenshot FILE      render offscreen and write a PNG instead of opening a window\n"
          "  --after SECONDS        play this long before the screenshot (default 2)\n";

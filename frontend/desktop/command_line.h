@@ -18,6 +18,7 @@ struct CommandLine {
   std::string scene;                 ///< empty: the first scene
   std::filesystem::path scenario;    ///< runner scenario fed into the game
   std::filesystem::path dataDir;     ///< empty: the user's data directory
+  std::filesystem::path settings;    ///< empty: the user's settings file
   bool help = false;
 };
 

@@ -20,6 +20,12 @@ struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+struct ConfigDeleter {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+// A configuration of our own, released after the lookup: fontconfig's process-wide one keeps
+// caches that are never freed.
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
 }  // namespace
 
@@ -30,13 +36,14 @@ std::optional<FontFile> locateFont(std::string_view family, std::string& error) 
             std::string(kInterfaceFontPackage) + " (or pass --font FILE)";
     return std::nullopt;
   };
-  if (!FcInit()) return fail();
+  Config config(FcInitLoadConfigAndFonts());
+  if (!config) return fail();
   Pattern pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
   if (!match || result != FcResultMatch) return fail();
 
   // fontconfig always answers with something; only an exact family is the font we asked for.

@@ -26,7 +26,7 @@ TEST(CommandLine, DefaultsOpenAVisibleWindowWithSound) {
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto c = parse({"--mute", "--screenshot", "out.png", "--after", "3.5", "--scene", "game", "--scenario",
-                        "s.txt", "--data-dir", "/tmp/d", "--font", "f.ttc", "--size", "720x1280"});
+                        "s.txt", "--data-dir", "/tmp/d", "--font", "f.ttc", "--size", "720x1280", "--settings", "s.json"});
   ASSERT_TRUE(c);
   EXPECT_TRUE(c->desktop.mute);
   EXPECT_EQ(c->screenshot, "out.png");
@@ -34,6 +34,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(c->scene, "game");
   EXPECT_EQ(c->scenario, "s.txt");
   EXPECT_EQ(c->dataDir, "/tmp/d");
+  EXPECT_EQ(c->settings, "s.json");
   EXPECT_EQ(c->desktop.fontFile, "f.ttc");
   EXPECT_EQ(c->desktop.window.width, 720);
   EXPECT_EQ(c->desktop.window.height, 1280);

@@ -266,5 +266,40 @@ TEST_F(ScenesRender, TheExecutableWritesScreenshotsAndExplainsFailures) {
   EXPECT_NE(said().find("xvfb-run"), std::string::npos) << said();
 }
 
+TEST_F(ScenesRender, AScenarioPlaysTheGameBeforeTheScreenshot) {
+  const std::string hoops = (buildDir() / "app" / "hoops").string();
+  const std::filesystem::path scenarios = std::filesystem::path(HOOPS_SCENARIO_DIR);
+  const auto idle = data_ / "idle.png";
+  const auto played = data_ / "played.png";
+  const std::string quiet = " >" + (data_ / "log.txt").string() + " 2>&1";
+  const std::string common = " --mute --scene game --after 6.5 --data-dir ";
+  ASSERT_EQ(run(hoops + " --screenshot " + idle.string() + common + (data_ / "a").string() + quiet), 0);
+  ASSERT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " + (scenarios / "three_shots.txt").string() +
+                common + (data_ / "b").string() + quiet),
+            0);
+  Picture a;
+  Picture b;
+  std::string error;
+  ASSERT_TRUE(readPng(idle, a, error)) << error;
+  ASSERT_TRUE(readPng(played, b, error)) << error;
+  // The score label (top right) reads differently once the bot has scored.
+  const engine::Rect score{{620, 1810}, {1040, 1880}};
+  int changed = 0;
+  for (int y = static_cast<int>(kHeight - score.max.y * kToPixels); y < static_cast<int>(kHeight - score.min.y * kToPixels); ++y) {
+    for (int x = static_cast<int>(score.min.x * kToPixels); x < static_cast<int>(score.max.x * kToPixels); ++x) {
+      changed += glm::length(Pixels{a}.at(x, y) - Pixels{b}.at(x, y)) > 60 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changed, 20);
+
+  EXPECT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " + (scenarios / "bad_command.txt").string() +
+                common + (data_ / "c").string() + " 2>" + (data_ / "err.txt").string()),
+            2);
+  std::ifstream in(data_ / "err.txt");
+  std::stringstream err;
+  err << in.rdbuf();
+  EXPECT_NE(err.str().find("bad_command.txt:2"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace frontend
