@@ -57,6 +57,8 @@ class Desktop {
   Window& window() { return *window_; }
   FrameRenderer& renderer() { return *renderer_; }
   SoundPlayer& sounds() { return *sounds_; }
+  /// Whether an audio device is playing the sounds (false when muted or without a device).
+  bool audible() const { return mixer_ != nullptr; }
 
  private:
   Desktop() = default;

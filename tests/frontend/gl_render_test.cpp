@@ -9,10 +9,12 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "frontend/audio/sound_player.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/host/host_screen_view.h"
 #include "frontend/image/png.h"
@@ -343,6 +345,42 @@ TEST_F(GlRender, AScreenshotIsThePictureAsAPng) {
   std::filesystem::remove(file);
   EXPECT_FALSE(desktop_->screenshot(run, 0, "/nonexistent-dir/x.png", error));
   EXPECT_NE(error.find("/nonexistent-dir"), std::string::npos) << error;
+}
+
+TEST(DesktopPlay, RunsUntilTheAppQuitsThenFlushesThePreferences) {
+  const auto dir = std::filesystem::path(testing::TempDir()) / ("desktop-play-" + std::to_string(getpid()));
+  {
+    engine::App app({dir});
+    app.registerScene("empty", [](engine::Scene& s) { s.create("cam").addComponent<engine::Camera>(); });
+    ASSERT_TRUE(app.loadSceneNow("empty"));
+    DesktopOptions options;
+    options.window = {kWidth, kHeight, true, false};  // the audio is SDL's dummy device
+    std::string error;
+    auto desktop = Desktop::create(options, error);
+    ASSERT_NE(desktop, nullptr) << error;
+    EXPECT_TRUE(desktop->audible()) << "the dummy driver opens a device";
+    int frames = 0;
+    DesktopRun run;
+    run.app = &app;
+    run.frame = [&](float dt) {
+      EXPECT_GT(dt, 0.0f);
+      EXPECT_LE(dt, 0.1f);
+      app.frame(dt);
+      if (++frames == 3) {
+        playClipAtPoint(app, {"hitnetSound"}, {0, 0, 0});
+        app.prefs().setInt("Best", 42);
+        app.quit();
+      }
+    };
+    desktop->play(run);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(desktop->sounds().played(), 1u);
+    EXPECT_FALSE(app.prefs().dirty()) << "flushed before play returned";
+    // The store on disk already holds the write, before the app is gone.
+    engine::PreferenceStore reread(dir / "prefs.sqlite");
+    EXPECT_EQ(reread.getInt("Best", 0), 42);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
