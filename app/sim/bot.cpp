@@ -202,6 +202,8 @@ std::optional<Bot::ShotPlan> Bot::planAt(const View& view, vec3 target, bool mis
     const float power = powerFor(seconds);
     const auto arc = highArc(view.ball, target, power, gravity, engine::Time::kFixedDeltaTime);
     if (!arc || (!miss && !frames && arc->entryAngle < kMinEntry)) continue;
+    // The scene puts the shot point at the ball in hand, so the aim is measured from the ball
+    // the player sees.
     const auto release = releaseFor(cam, view.ball, glm::normalize(arc->velocity), power);
     if (!release || !onScreen(*release, app_.screenSize())) continue;
     const float score = std::abs(arc->entryAngle - kPreferredEntry);
