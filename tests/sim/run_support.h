@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/sim/runner.h"
+#include "app/sim/scenario.h"
+
+namespace testing_support {
+
+/// A scenario file of tests/scenarios.
+inline std::filesystem::path scenarioFile(const std::string& name) {
+  const char* root = std::getenv("HOOPS_SOURCE_DIR");
+  return std::filesystem::path(root ? root : ".") / "tests" / "scenarios" / name;
+}
+
+/// A directory of its own under the system's temporary folder, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hoops-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Runs a scenario file through the runner; returns its exit code and the event log's lines.
+struct SimResult {
+  int code = -1;
+  std::vector<nlohmann::json> events;
+
+  /// Events of one kind, in order.
+  std::vector<nlohmann::json> of(const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : events) {
+      if (e["ev"] == kind) out.push_back(e);
+    }
+    return out;
+  }
+  /// Names of the scenes loaded, in order.
+  std::vector<std::string> scenes() const {
+    std::vector<std::string> out;
+    for (const auto& e : of("scene")) out.push_back(e["name"]);
+    return out;
+  }
+};
+
+inline SimResult runScenario(const std::string& name, const std::filesystem::path& dataDir,
+                             sim::RunConfig config = {}) {
+  const auto file = scenarioFile(name);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = sim::parseScenario(text.str(), file.string());
+  SimResult result;
+  if (auto* e = std::get_if<sim::ScenarioError>(&parsed)) {
+    ADD_FAILURE() << e->message;
+    return result;
+  }
+  config.scenario = std::get<sim::Scenario>(parsed);
+  config.scenarioFile = file.string();
+  config.dataDir = dataDir;
+  const auto log = dataDir / "events.jsonl";
+  config.eventsPath = log.string();
+  result.code = sim::run(config);
+  std::ifstream events(log);
+  for (std::string line; std::getline(events, line);) result.events.push_back(nlohmann::json::parse(line));
+  return result;
+}
+
+}  // namespace testing_support
