@@ -9,6 +9,8 @@
 #include "engine/ui/widgets.h"
 #include "game/disable_after.h"
 #include "game/game_mgr.h"
+#include "shell/retry_button_events.h"
+#include "shell/screen_parts.h"
 
 namespace scenes::court {
 
@@ -137,6 +139,9 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   panelImage(toStore, {0.95f, 0.55f, 0.1f, 1});
   label(scene, "caption", toStore, kMiddle, {0, 0}, {460, 150}, "返回商店", 56, kWhite);
   toStore.addComponent<engine::Button>().bind(gameManager, "toitemstore");
+  engine::GameObject& retry = scene.create("RetryButtonEvents");
+  retry.addComponent<shell::RetryButtonEvents>();
+  shell::parts::button(scene, menu, "playgame", "再来一局", {460, 150}, {0, -240}, retry);
   menu.setActive(false);
   gm.gameovermenuPanel = &menu;
   return canvas;

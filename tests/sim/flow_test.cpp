@@ -22,7 +22,8 @@ TEST(FlowTest, AFreshPlayerGoesThroughTheWholeAppAndASecondRunSkipsTheConsent) {
   ScratchDir data;
   const auto first = runScenario("full_flow.txt", data.path());
   ASSERT_EQ(first.code, 0);
-  EXPECT_EQ(first.scenes(), (std::vector<std::string>{"splash", "login", "start", "game", "start"}));
+  EXPECT_EQ(first.scenes(),
+            (std::vector<std::string>{"splash", "login", "start", "game", "game", "start"}));
 
   // Consent is written and made durable at once.
   const auto prefs = first.of("pref");
