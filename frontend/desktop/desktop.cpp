@@ -116,6 +116,7 @@ void Desktop::play(const DesktopRun& run) {
       break;
     }
     pointer_ = router.pointer();
+    router.deliver();
     const double now = seconds();
     const auto dt = static_cast<float>(std::clamp(now - last, 0.0, kMaxFrame));
     last = now;

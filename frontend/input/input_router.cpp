@@ -55,14 +55,14 @@ void InputRouter::press(engine::vec2 screen) {
     view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen));
   } else {
     route_ = Route::Game;
-    app_.input().queuePress(screen);
+    held_.push_back({Kind::Press, screen});
   }
 }
 
 void InputRouter::move(engine::vec2 screen) {
   pointer_ = screen;
   if (view_) view_->move(engine::ui::screenToCanvas(app_, screen));
-  if (route_ == Route::Game) app_.input().queueMove(screen);
+  if (route_ == Route::Game) held_.push_back({Kind::Move, screen});
 }
 
 void InputRouter::release(engine::vec2 screen) {
@@ -71,9 +71,34 @@ void InputRouter::release(engine::vec2 screen) {
   const Route route = route_;
   route_ = Route::None;
   if (route == Route::Game) {
-    app_.input().queueRelease(screen);
-  } else if (route == Route::Host && hostScreenUp()) {
+    held_.push_back({Kind::Release, screen});
+  } else if (route == Route::Host && host_ && view_) {
+    // Released even when the screen has gone meanwhile, so no button stays pressed.
     if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen))) host_->act(*action);
+  }
+}
+
+void InputRouter::deliver() {
+  engine::Input& input = app_.input();
+  bool firstMoveThisFrame = false;
+  while (!held_.empty()) {
+    const Held e = held_.front();
+    if (e.kind == Kind::Release && firstMoveThisFrame) return;  // the swipe starts first
+    held_.pop_front();
+    switch (e.kind) {
+      case Kind::Press:
+        input.queuePress(e.position);
+        movedSincePress_ = false;
+        return;  // the press alone this frame
+      case Kind::Move:
+        input.queueMove(e.position);
+        if (!movedSincePress_) firstMoveThisFrame = true;
+        movedSincePress_ = true;
+        break;
+      case Kind::Release:
+        input.queueRelease(e.position);
+        break;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -20,6 +21,10 @@ class HostScreenView;
 /// (press, move, release in the engine's screen space), Escape and Backspace are the back key.
 /// While a host screen is up, presses and the back key go to that screen instead. A press
 /// keeps its route until its release, so a swipe never ends half in the game.
+///
+/// The game samples its pointer once per frame, so a quick flick can arrive within one frame:
+/// game pointer events are held and handed over by deliver() so that the press has a frame of
+/// its own and the release never shares a frame with the swipe's first movement.
 class InputRouter {
  public:
   /// `host` and `view` may be null (no stand-in host screens).
@@ -28,11 +33,19 @@ class InputRouter {
   /// Handles one event with the game's area of the window at `viewport` (mouse units).
   /// Returns false when the player closed the window.
   bool handle(const SDL_Event& event, const Viewport& viewport);
+  /// Hands the held game pointer events due this frame to the app's input; call once before
+  /// each frame.
+  void deliver();
   /// The pointer in engine screen pixels while it is over the window.
   std::optional<engine::vec2> pointer() const { return pointer_; }
 
  private:
   enum class Route { None, Game, Host };
+  enum class Kind { Press, Move, Release };
+  struct Held {
+    Kind kind;
+    engine::vec2 position;
+  };
   bool hostScreenUp() const;
   void press(engine::vec2 screen);
   void move(engine::vec2 screen);
@@ -44,6 +57,8 @@ class InputRouter {
   HostScreenView* view_;
   Route route_ = Route::None;
   std::optional<engine::vec2> pointer_;
+  std::deque<Held> held_;
+  bool movedSincePress_ = true;
 };
 
 }  // namespace frontend

@@ -52,25 +52,59 @@ class InputRouterTest : public testing::Test {
   Viewport viewport{0, 0, 540, 960};
 
   bool send(const SDL_Event& e) { return router.handle(e, viewport); }
-  void frame() { app.frame(1.0f / 60.0f); }
+  void frame() {
+    router.deliver();
+    app.frame(1.0f / 60.0f);
+  }
 };
 
 TEST_F(InputRouterTest, TheLeftButtonIsThePrimaryPointer) {
   send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900));
   frame();
   EXPECT_TRUE(app.input().pointerPressed());
-  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(540, 120));
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 120)), 1e-3f);
 
   send(mouse(SDL_MOUSEMOTION, 280, 600));
   frame();
   EXPECT_TRUE(app.input().pointerHeld());
-  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(560, 720));
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(560, 720)), 1e-3f);
 
   send(mouse(SDL_MOUSEBUTTONUP, 290, 100));
   frame();
   EXPECT_TRUE(app.input().pointerReleased());
-  EXPECT_EQ(app.input().pointerPosition(), engine::vec2(580, 1720));
-  EXPECT_EQ(router.pointer(), engine::vec2(580, 1720));
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(580, 1720)), 1e-3f);
+  EXPECT_LT(glm::distance(*router.pointer(), engine::vec2(580, 1720)), 1e-3f);
+}
+
+TEST_F(InputRouterTest, AFlickWithinOneFrameStillPlaysOutOverThree) {
+  // Press, two moves and the release all arrive before the next frame.
+  send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900));
+  send(mouse(SDL_MOUSEMOTION, 270, 800));
+  send(mouse(SDL_MOUSEMOTION, 270, 600));
+  send(mouse(SDL_MOUSEBUTTONUP, 270, 500));
+  frame();
+  EXPECT_TRUE(app.input().pointerPressed());
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 120)), 1e-3f) << "the press where it happened";
+  frame();
+  EXPECT_TRUE(app.input().pointerHeld()) << "the swipe moves before it ends";
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 720)), 1e-3f);
+  frame();
+  EXPECT_TRUE(app.input().pointerReleased());
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 920)), 1e-3f);
+  frame();
+  EXPECT_FALSE(app.input().pointerReleased());
+}
+
+TEST_F(InputRouterTest, ASlowDragIsNotHeldBack) {
+  send(mouse(SDL_MOUSEBUTTONDOWN, 270, 900));
+  frame();
+  send(mouse(SDL_MOUSEMOTION, 270, 800));
+  frame();
+  send(mouse(SDL_MOUSEMOTION, 270, 700));
+  send(mouse(SDL_MOUSEBUTTONUP, 270, 650));
+  frame();
+  EXPECT_TRUE(app.input().pointerReleased()) << "later moves share the frame with the release";
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 620)), 1e-3f);
 }
 
 TEST_F(InputRouterTest, OtherButtonsDoNotTouch) {
