@@ -35,6 +35,7 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
   std::unique_ptr<Desktop> d(new Desktop());
   d->window_ = Window::open(options.window, error);
   if (!d->window_) return nullptr;
+  engine::log::info(d->window_->description());
 
   std::optional<FontFile> font;
   if (!options.fontFile.empty()) {

@@ -33,8 +33,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
     return nullptr;
   }
-  w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  // Without vsync (refused, or offscreen) the play loop paces itself.
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   return w;
 }
 
@@ -79,9 +79,12 @@ void Window::present(const FrameTarget& frame) {
   SDL_GL_SwapWindow(window_);
 }
 
-std::string Window::driver() const {
-  const char* name = SDL_GetCurrentVideoDriver();
-  return name ? name : "";
+std::string Window::description() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::string(driver ? driver : "?") + " video, OpenGL " + (version ? version : "?") + " on " +
+         (renderer ? renderer : "?");
 }
 
 }  // namespace frontend

@@ -38,10 +38,8 @@ class Window {
   Viewport drawableViewport() const;
   /// Shows `frame` letterboxed in the window and swaps buffers.
   void present(const FrameTarget& frame);
-  /// Whether swaps wait for the display (else the caller paces frames itself).
-  bool vsync() const { return vsync_; }
-  /// The video driver SDL picked ("x11", "wayland", "offscreen", ...).
-  std::string driver() const;
+  /// The video driver SDL picked and the GL behind the context, for the start-up log line.
+  std::string description() const;
 
   static constexpr float kAspect = 9.0f / 16.0f;
 
@@ -49,7 +47,6 @@ class Window {
   Window() = default;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool vsync_ = false;
 };
 
 }  // namespace frontend

@@ -47,7 +47,6 @@ class TextCache {
   /// Trims the cache to its capacity.
   void endFrame() { cache_.trim(capacity_); }
   std::size_t size() const { return cache_.size(); }
-  TextRasterizer& rasterizer() { return rasterizer_; }
 
  private:
   TextRasterizer& rasterizer_;

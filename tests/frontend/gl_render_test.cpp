@@ -19,6 +19,7 @@
 #include "frontend/host/host_screen_view.h"
 #include "frontend/image/png.h"
 #include "frontend/render/frame_renderer.h"
+#include "tests/frontend/picture_probe.h"
 
 namespace frontend {
 namespace {
@@ -29,45 +30,21 @@ using engine::vec4;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kToPixels = 0.5f;  // 1080 x 1920 canvas on a 540 x 960 picture
 
-struct Rgb {
-  int r, g, b;
-  int sum() const { return r + g + b; }
-};
+using probe::difference;
+using probe::Probe;
+using probe::Rgb;
 
-int difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+Rgb atCanvas(const Picture& p, vec2 c) { return Probe(p).atCanvas(c); }
 
-Rgb at(const Picture& p, int x, int y) {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
-  return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]};
-}
-
-// Engine screen or canvas point (1080 x 1920, origin bottom left) to a picture pixel.
-Rgb atCanvas(const Picture& p, vec2 c) {
-  return at(p, static_cast<int>(c.x * kToPixels), static_cast<int>(static_cast<float>(kHeight) - 1 - c.y * kToPixels));
-}
-
-int countIn(const Picture& p, const engine::Rect& canvas, const std::function<bool(Rgb)>& test) {
-  int n = 0;
-  for (int y = static_cast<int>(kHeight - canvas.max.y * kToPixels); y < static_cast<int>(kHeight - canvas.min.y * kToPixels); ++y) {
-    for (int x = static_cast<int>(canvas.min.x * kToPixels); x < static_cast<int>(canvas.max.x * kToPixels); ++x) {
-      if (x >= 0 && y >= 0 && x < p.width && y < p.height && test(at(p, x, y))) ++n;
-    }
-  }
-  return n;
+template <class F>
+int countIn(const Picture& p, const engine::Rect& canvas, F test) {
+  return Probe(p).count(canvas, test);
 }
 
 class GlRender : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DesktopOptions options;
-    options.window = {kWidth, kHeight, true, false};
-    options.mute = true;
-    std::string error;
-    desktop_ = Desktop::create(options, error).release();
-    ASSERT_NE(desktop_, nullptr) << error;
-  }
+  static void SetUpTestSuite() { desktop_ = probe::offscreenDesktop(kWidth, kHeight).release(); }
   static void TearDownTestSuite() {
     delete desktop_;
     desktop_ = nullptr;

@@ -20,6 +20,7 @@
 #include "frontend/desktop/desktop.h"
 #include "frontend/image/png.h"
 #include "frontend/render/frame_renderer.h"
+#include "tests/frontend/picture_probe.h"
 
 namespace frontend {
 namespace {
@@ -29,33 +30,13 @@ using engine::vec3;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr float kToPixels = 0.5f;
 
 std::filesystem::path buildDir() {
   const char* dir = std::getenv("HOOPS_BUILD_DIR");
   return dir ? dir : std::filesystem::current_path();
 }
 
-struct Pixels {
-  const Picture& p;
-  engine::vec3 at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-    return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]};
-  }
-  // Pixels of a canvas rectangle for which `test` holds.
-  template <class F>
-  int count(const engine::Rect& r, F test) const {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(kHeight - r.max.y * kToPixels));
-         y < std::min(kHeight, static_cast<int>(kHeight - r.min.y * kToPixels)); ++y) {
-      for (int x = std::max(0, static_cast<int>(r.min.x * kToPixels));
-           x < std::min(kWidth, static_cast<int>(r.max.x * kToPixels)); ++x) {
-        n += test(at(x, y)) ? 1 : 0;
-      }
-    }
-    return n;
-  }
-};
+using probe::Probe;
 
 float groupAlpha(const engine::GameObject& o) {
   float alpha = 1;
@@ -67,14 +48,7 @@ float groupAlpha(const engine::GameObject& o) {
 
 class ScenesRender : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DesktopOptions options;
-    options.window = {kWidth, kHeight, true, false};
-    options.mute = true;
-    std::string error;
-    desktop_ = Desktop::create(options, error).release();
-    ASSERT_NE(desktop_, nullptr) << error;
-  }
+  static void SetUpTestSuite() { desktop_ = probe::offscreenDesktop(kWidth, kHeight).release(); }
   static void TearDownTestSuite() {
     delete desktop_;
     desktop_ = nullptr;
@@ -129,18 +103,7 @@ class ScenesRender : public testing::Test {
     for (auto* m : meshes) m->visible = false;
     const Picture hidden = redraw(app);
     for (auto* m : meshes) m->visible = true;
-    double change = 0;
-    const Pixels a{shown};
-    const Pixels b{hidden};
-    int n = 0;
-    for (int y = static_cast<int>(kHeight - around.max.y * kToPixels); y < static_cast<int>(kHeight - around.min.y * kToPixels); ++y) {
-      for (int x = static_cast<int>(around.min.x * kToPixels); x < static_cast<int>(around.max.x * kToPixels); ++x) {
-        const vec3 d = glm::abs(a.at(x, y) - b.at(x, y));
-        change += d.x + d.y + d.z;
-        ++n;
-      }
-    }
-    EXPECT_GT(change / n, 40) << what << " is not where the camera puts it";
+    EXPECT_GT(Probe(shown).meanDifference(hidden, around), 40) << what << " is not where the camera puts it";
   }
 
   static Desktop* desktop_;
@@ -164,7 +127,7 @@ TEST_F(ScenesRender, EveryScenePicturesItsLabels) {
     hoops::Game game(launch);
     const Picture picture = play(game, scene);
     ASSERT_EQ(picture.width, kWidth);
-    const Pixels px{picture};
+    const Probe px(picture);
 
     // Not blank: many distinct colours.
     std::set<int> colours;
@@ -181,7 +144,7 @@ TEST_F(ScenesRender, EveryScenePicturesItsLabels) {
       const engine::Rect r = o.rectTransform()->canvasRect();
       if (r.min.x < 0 || r.min.y < 0 || r.max.x > 1080 || r.max.y > 1920) return;  // resting off-screen
       const vec3 ink = vec3(text->color) * 255.0f;
-      const int inked = px.count(r, [&](vec3 c) { return glm::length(c - ink) < 40; });
+      const int inked = px.count(r, [&](probe::Rgb c) { return glm::length(c.vec() - ink) < 40; });
       EXPECT_GT(inked, 12) << "label " << o.name() << " '" << text->text() << "'";
       ++labels;
     });
@@ -196,7 +159,7 @@ TEST_F(ScenesRender, TheGameShowsItsClockScoreBallAndHoop) {
   engine::App& app = game.app();
   play(game, "game");
   const Picture picture = redraw(app);
-  const Pixels px{picture};
+  const Probe px(picture);
   for (const char* name : {"timeLabel", "scoreLabel"}) {
     engine::GameObject* o = app.find(name);
     ASSERT_NE(o, nullptr) << name;
@@ -204,7 +167,7 @@ TEST_F(ScenesRender, TheGameShowsItsClockScoreBallAndHoop) {
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->text().empty()) << name;
     const int inked = px.count(o->rectTransform()->canvasRect(),
-                               [&](vec3 c) { return glm::length(c - vec3(text->color) * 255.0f) < 40; });
+                               [&](probe::Rgb c) { return glm::length(c.vec() - vec3(text->color) * 255.0f) < 40; });
     EXPECT_GT(inked, 40) << name << " '" << text->text() << "'";
   }
 
@@ -284,13 +247,7 @@ TEST_F(ScenesRender, AScenarioPlaysTheGameBeforeTheScreenshot) {
   ASSERT_TRUE(readPng(played, b, error)) << error;
   // The score label (top right) reads differently once the bot has scored.
   const engine::Rect score{{620, 1810}, {1040, 1880}};
-  int changed = 0;
-  for (int y = static_cast<int>(kHeight - score.max.y * kToPixels); y < static_cast<int>(kHeight - score.min.y * kToPixels); ++y) {
-    for (int x = static_cast<int>(score.min.x * kToPixels); x < static_cast<int>(score.max.x * kToPixels); ++x) {
-      changed += glm::length(Pixels{a}.at(x, y) - Pixels{b}.at(x, y)) > 60 ? 1 : 0;
-    }
-  }
-  EXPECT_GT(changed, 20);
+  EXPECT_GT(Probe(a).meanDifference(b, score), 5);
 
   EXPECT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " + (scenarios / "bad_command.txt").string() +
                 common + (data_ / "c").string() + " 2>" + (data_ / "err.txt").string()),
