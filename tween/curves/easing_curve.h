@@ -113,7 +113,8 @@ inline float EasingCurve::evaluate(float t) const {
   const std::size_t i = count - 1;
   const Segment& c = k.segments[i];
   const float s = (t - k.time(i)) * k.inverseSpans[i];
-  return c.c0 + s * (c.c1 + s * (c.c2 + s * c.c3));
+  // Estrin's split: the two halves do not wait on each other.
+  return (c.c0 + s * c.c1) + (s * s) * (c.c2 + s * c.c3);
 }
 
 }  // namespace tween

@@ -33,11 +33,54 @@ TweenRegistry::Id TweenRegistry::add(const engine::AnyHandle& aObject,
     operation = names_.size();
     names_.emplace_back(aOperation);
   }
-  const Id id{object->instanceId(), static_cast<std::uint8_t>(operation)};
-  Slot& slot = insert(id.object);
-  if (slot.operations & bit(id.operation)) return {};
-  slot.operations |= bit(id.operation);
-  return id;
+  const auto op = static_cast<std::uint8_t>(operation);
+  Slot& slot = insert(object->instanceId());
+  if (slot.operations & bit(op)) return {};
+  slot.operations |= bit(op);
+  const std::uint32_t ticket = issueTicket(slot, op);
+  return {object->instanceId(), op, ticket, generations_[ticket]};
+}
+
+std::uint32_t TweenRegistry::issueTicket(Slot& slot, std::uint8_t operation) {
+  std::uint32_t ticket;
+  if (freeTickets_.empty()) {
+    ticket = static_cast<std::uint32_t>(tickets_.size());
+    tickets_.emplace_back();
+    generations_.push_back(0);
+  } else {
+    ticket = freeTickets_.back();
+    freeTickets_.pop_back();
+  }
+  tickets_[ticket] = {slot.tickets, operation};
+  slot.tickets = ticket;
+  return ticket;
+}
+
+void TweenRegistry::retireTicket(std::uint32_t ticket) {
+  ++generations_[ticket];
+  freeTickets_.push_back(ticket);
+}
+
+void TweenRegistry::removeOperation(Slot& slot, std::uint8_t operation) {
+  for (std::uint32_t* link = &slot.tickets; *link != kNoTicket; link = &tickets_[*link].next) {
+    if (tickets_[*link].operation == operation) {
+      const std::uint32_t ticket = *link;
+      *link = tickets_[ticket].next;
+      retireTicket(ticket);
+      break;
+    }
+  }
+  slot.operations &= ~bit(operation);
+  if (slot.operations == 0) erase(slot);
+}
+
+void TweenRegistry::removeAll(Slot& slot) {
+  for (std::uint32_t ticket = slot.tickets; ticket != kNoTicket;) {
+    const std::uint32_t next = tickets_[ticket].next;
+    retireTicket(ticket);
+    ticket = next;
+  }
+  erase(slot);
 }
 
 std::string TweenRegistry::text(Id aId) const {
@@ -45,10 +88,7 @@ std::string TweenRegistry::text(Id aId) const {
   return idFor(names_[aId.operation], aId.object);
 }
 
-bool TweenRegistry::contains(const engine::AnyHandle& aObject, Id aId) const {
-  // A live handle names the object the ID was made for (its generation matches), so the ID's
-  // number is the object's: no need to read the object itself.
-  if (!aObject) return false;
+bool TweenRegistry::holds(Id aId) const {
   const Slot* slot = find(aId.object);
   return slot && (slot->operations & bit(aId.operation));
 }
@@ -58,7 +98,7 @@ bool TweenRegistry::contains(const engine::AnyHandle& aObject, std::string_view 
   if (!object) return false;
   if (aJuiceID.empty()) return find(object->instanceId()) != nullptr;
   const Id id = parse(object->instanceId(), aJuiceID);
-  return id && contains(aObject, id);
+  return id && holds(id);
 }
 
 bool TweenRegistry::remove(const engine::AnyHandle& aObject, Id aId) {
@@ -67,11 +107,10 @@ bool TweenRegistry::remove(const engine::AnyHandle& aObject, Id aId) {
   Slot* slot = find(object->instanceId());
   if (!slot) return false;
   if (!aId || aId.object != object->instanceId() || !(slot->operations & bit(aId.operation))) {
-    erase(*slot);
+    removeAll(*slot);
     return false;
   }
-  slot->operations &= ~bit(aId.operation);
-  if (slot->operations == 0) erase(*slot);
+  removeOperation(*slot, aId.operation);
   return true;
 }
 

@@ -12,8 +12,9 @@ namespace tween {
 
 /// Which tweens run on which object: per object (by identity), the registrations of its tweens.
 /// A registration's ID text is the registering operation's name followed by the object's instance
-/// number ("MoveTo-318"); the routines hold it in compact form and test it once per step, so the
-/// test is one hash probe and a bit test. An object is a key only while it holds a registration.
+/// number ("MoveTo-318"). Routines hold it in compact form and test it once per step; the form
+/// carries a ticket, a slot that lives exactly as long as the registration, so the usual test is
+/// one read from a dense array. An object is a key only while it holds a registration.
 class TweenRegistry {
  public:
   /// Most distinct operation names one registry tells apart.
@@ -23,6 +24,8 @@ class TweenRegistry {
   struct Id {
     engine::InstanceId object = 0;  // never 0 for a live object
     std::uint8_t operation = 0;     // index of the operation's name
+    std::uint32_t ticket = 0;       // the registration's ticket ...
+    std::uint32_t generation = 0;   // ... and its generation when issued
     explicit operator bool() const { return object != 0; }
   };
 
@@ -35,8 +38,13 @@ class TweenRegistry {
   /// The ID text of a registration ("" for an empty one).
   std::string text(Id aId) const;
 
-  /// True when a live `aObject` holds `aId`.
-  bool contains(const engine::AnyHandle& aObject, Id aId) const;
+  /// True when a live `aObject` holds the registration `aId` names (also when it was removed and
+  /// made again since).
+  bool contains(const engine::AnyHandle& aObject, Id aId) const {
+    if (!aObject) return false;
+    if (aId.ticket < generations_.size() && generations_[aId.ticket] == aId.generation) return true;
+    return holds(aId);
+  }
   /// True when a live `aObject` holds the ID text `aJuiceID`, or any ID when it is empty.
   bool contains(const engine::AnyHandle& aObject, std::string_view aJuiceID) const;
 
@@ -55,9 +63,16 @@ class TweenRegistry {
   // Open addressing with linear probing, keyed by instance number: unique for the life of the
   // process (never reused, unlike an address), so an entry left by a destroyed object can never
   // be mistaken for a new object's. Object 0 marks a free slot.
+  static constexpr std::uint32_t kNoTicket = UINT32_MAX;
   struct Slot {
     engine::InstanceId object = 0;
     std::uint32_t operations = 0;  // bit i: the operation named names_[i] is registered
+    std::uint32_t tickets =
+        kNoTicket;  // first of the object's tickets, linked through Ticket::next
+  };
+  struct Ticket {
+    std::uint32_t next = kNoTicket;
+    std::uint8_t operation = 0;
   };
 
   static std::uint32_t bit(std::uint8_t operation) { return std::uint32_t{1} << operation; }
@@ -67,6 +82,15 @@ class TweenRegistry {
   Slot& insert(engine::InstanceId object);
   void erase(Slot& slot);
   void grow();
+  /// The registry test without the ticket: the object's entry has the operation.
+  bool holds(Id aId) const;
+  std::uint32_t issueTicket(Slot& slot, std::uint8_t operation);
+  /// Retires `ticket`: its generation moves on, so IDs that carry it no longer match.
+  void retireTicket(std::uint32_t ticket);
+  /// Removes the registration of `operation` from `slot` (which has it).
+  void removeOperation(Slot& slot, std::uint8_t operation);
+  /// Removes the whole entry of `slot`, retiring its tickets.
+  void removeAll(Slot& slot);
   /// The compact form of an ID text on `object`; empty when it names no registration possible.
   Id parse(engine::InstanceId object, std::string_view aJuiceID) const;
   /// Index of `name`, or kMaxOperations when it is not known.
@@ -75,6 +99,9 @@ class TweenRegistry {
   std::vector<Slot> slots_;  // a power of two in size, at most three quarters full
   std::size_t used_ = 0;
   std::vector<std::string> names_;
+  std::vector<std::uint32_t> generations_;  // per ticket; dense, read by every step
+  std::vector<Ticket> tickets_;
+  std::vector<std::uint32_t> freeTickets_;
 };
 
 }  // namespace tween
