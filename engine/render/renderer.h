@@ -54,8 +54,9 @@ class MeshRenderer : public Component {
  public:
   MeshKind mesh = MeshKind::Box;
   /// Box, backboard, shard: edge lengths; sphere and ball: diameter in x; cylinder: diameter x,
-  /// height y; torus: ring radius x, tube radius y; plane and court: x by z; net: top
-  /// diameter x, height y, bottom diameter z.
+  /// height y (upright); torus: ring radius x, tube radius y (lying in the x-z plane); plane and
+  /// court: x by z (facing up); net: top diameter x, height y (hanging down from the object),
+  /// bottom diameter z.
   vec3 size{1, 1, 1};
   std::shared_ptr<Material> material = std::make_shared<Material>();
   bool visible = true;
