@@ -100,6 +100,9 @@ struct VideoCase {
   std::vector<Delivered> expected;
 };
 
+// Test names already say which case runs; this keeps gtest from dumping the case's bytes.
+void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+
 class StandInVideoTest : public StandInHostTest, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(StandInVideoTest, AnswersTheVideoLikeThePublisher) {

@@ -227,6 +227,9 @@ struct MalformedCase {
   std::optional<std::string> error;  ///< the logged error; none for an ignored answer
 };
 
+// Test names already say which case runs; this keeps gtest from dumping the case's bytes.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedAnswerTest : public ADManagerTest,
                             public ::testing::WithParamInterface<MalformedCase> {};
 
@@ -341,6 +344,8 @@ struct RewardCase {
   std::vector<std::string> lifeCalls;
   bool rewardPending;  ///< isgotreward at the end
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardTest : public ADManagerTest, public ::testing::WithParamInterface<RewardCase> {};
 

@@ -26,6 +26,9 @@ struct RequestCase {
   std::string signature;
 };
 
+// Test names already say which case runs; this keeps gtest from dumping the case's bytes.
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
+
 class RequestTest : public testing_support::SdkFixture,
                     public ::testing::WithParamInterface<RequestCase> {};
 
