@@ -11,8 +11,8 @@ namespace shell {
 struct LinkSettings {
   /// Scheme and host of the publisher's site, which serves the user agreement and privacy policy.
   std::string publisherBase = "https://publisher.example.com";
-  /// The Android app store's page that lists the maker's games.
-  std::string appStorePage = "https://play.google.com/store/apps/developer?id=Hoops";
+  /// The app store page that lists the maker's games.
+  std::string appStorePage = "https://apps.example.com/developer/hoops";
 };
 
 inline constexpr std::string_view kUserAgreementPath = "/Index/userProtocol";
