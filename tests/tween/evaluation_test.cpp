@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "tween/curves/easing_curve.h"
@@ -76,6 +78,29 @@ TEST(EasingCurveEvaluation, KeepsAtMostItsCapacityOfKeys) {
   const EasingCurve curve{std::span<const Keyframe>(keys)};
   EXPECT_EQ(curve.size(), EasingCurve::kMaxKeys);
   EXPECT_EQ(curve.evaluate(100), 37.0f) << "the last kept key ends the curve";
+}
+
+TEST(EasingCurveEvaluation, ARememberedSegmentNeverChangesTheResult) {
+  const EasingCurve curve{Keyframe(0, 0, 0, 0), Keyframe(0.2f, 0.5f, 1, -1),
+                          Keyframe(0.3f, 0.1f, 2, 2), Keyframe(0.7f, 0.9f, kInf, kInf),
+                          Keyframe(1, 1, 0, 0)};
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> jump(-0.2f, 1.2f);
+  std::uint32_t segment = EasingCurve::kNoSegment;
+  float t = 0;
+  for (int i = 0; i < 5000; ++i) {
+    // Mostly small forward steps, as a tween makes, with jumps anywhere (and past the ends).
+    t = i % 50 == 0 ? jump(rng) : t + 0.003f;
+    EXPECT_EQ(curve.evaluate(t, segment), curve.evaluate(t)) << "t = " << t;
+  }
+}
+
+TEST(EasingCurveEvaluation, SetKeyCanTurnASegmentIntoAStep) {
+  EasingCurve curve{Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)};
+  curve.setKey(0, Keyframe(0, 0.25f, 1, kInf));
+  EXPECT_EQ(curve.evaluate(0.75f), 0.25f);
+  curve.setKey(0, Keyframe(0, 0, 1, 1));
+  EXPECT_FLOAT_EQ(curve.evaluate(0.75f), 0.75f);
 }
 
 TEST(EasingCurveEvaluation, CopiesAreIndependent) {

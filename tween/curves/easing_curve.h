@@ -37,6 +37,10 @@ class EasingCurve {
   /// value, and NaN the first), the left key's value on a segment with an infinite tangent,
   /// otherwise the Hermite segment with tangents scaled by the key interval.
   float evaluate(float t) const;
+  /// The same, with `segment` remembering where the previous call found t (kNoSegment at first):
+  /// a tween's fraction moves little from step to step, so the search is mostly skipped.
+  float evaluate(float t, std::uint32_t& segment) const;
+  static constexpr std::uint32_t kNoSegment = UINT32_MAX;
 
   std::size_t size() const { return keys_->size; }
   /// Key `index` (< size()).
@@ -86,6 +90,10 @@ class EasingCurve {
   EasingCurve(SharedTable, const EasingCurve& library) : keys_(&library.own_), library_(&library) {}
 
   static std::size_t blocksFor(std::size_t keys) { return (keys + kLanes - 1) / kLanes; }
+  /// How many keys lie at or before t.
+  static std::size_t countAtOrBefore(const Table& k, float t);
+  /// The cubic of segment i (from key i to key i + 1) at t.
+  static float segmentValue(const Table& k, std::size_t i, float t);
   void assign(const EasingCurve& other);
   /// Copies `from` into own storage and reads from there from now on.
   void takeOwnership(const Table& from);
@@ -97,24 +105,41 @@ class EasingCurve {
   Table own_;
 };
 
-// Inline: tweens evaluate once per step, and the call would cost as much as the search.
-inline float EasingCurve::evaluate(float t) const {
-  const Table& k = *keys_;
-  // How many keys lie at or before t; comparisons with NaN are false, so NaN counts none.
+// Inline: tweens evaluate once per step, and a call would cost about as much as the search.
+inline std::size_t EasingCurve::countAtOrBefore(const Table& k, float t) {
+  // Comparisons with NaN are false, so NaN counts none.
   using Counts = std::int32_t __attribute__((vector_size(16)));
   const Lanes at = {t, t, t, t};
   Counts atOrBefore = {0, 0, 0, 0};
   const std::size_t blocks = blocksFor(k.size);
   for (std::size_t b = 0; b < blocks; ++b) atOrBefore -= (k.times[b] <= at);  // true lanes are -1
-  const std::size_t count =
-      static_cast<std::size_t>(atOrBefore[0] + atOrBefore[1] + atOrBefore[2] + atOrBefore[3]);
-  if (count == 0) return k.size == 0 ? 0.0f : k.segments[0].c0;
-  if (count >= k.size) return k.segments[k.size - 1].c0;
-  const std::size_t i = count - 1;
+  return static_cast<std::size_t>(atOrBefore[0] + atOrBefore[1] + atOrBefore[2] + atOrBefore[3]);
+}
+
+inline float EasingCurve::segmentValue(const Table& k, std::size_t i, float t) {
   const Segment& c = k.segments[i];
   const float s = (t - k.time(i)) * k.inverseSpans[i];
   // Estrin's split: the two halves do not wait on each other.
   return (c.c0 + s * c.c1) + (s * s) * (c.c2 + s * c.c3);
+}
+
+inline float EasingCurve::evaluate(float t) const {
+  std::uint32_t anywhere = kNoSegment;
+  return evaluate(t, anywhere);
+}
+
+inline float EasingCurve::evaluate(float t, std::uint32_t& segment) const {
+  const Table& k = *keys_;
+  const std::size_t hint = segment;
+  // Taken almost always by a running tween; its test does not hold up the arithmetic.
+  if (hint + 1 < k.size && k.time(hint) <= t && t < k.time(hint + 1)) {
+    return segmentValue(k, hint, t);
+  }
+  const std::size_t count = countAtOrBefore(k, t);
+  if (count == 0) return k.size == 0 ? 0.0f : k.segments[0].c0;
+  if (count >= k.size) return k.segments[k.size - 1].c0;
+  segment = static_cast<std::uint32_t>(count - 1);
+  return segmentValue(k, count - 1, t);
 }
 
 }  // namespace tween

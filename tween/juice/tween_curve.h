@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "tween/curves/easing_curve.h"
@@ -18,11 +19,12 @@ class TweenCurve {
     }
   }
 
-  float evaluate(float t) const { return curve_->evaluate(t); }
+  float evaluate(float t) { return curve_->evaluate(t, segment_); }
 
  private:
   const EasingCurve* curve_;
-  std::shared_ptr<const EasingCurve> owned_;  // immutable, so copies may share it
+  std::shared_ptr<const EasingCurve> owned_;         // immutable, so copies may share it
+  std::uint32_t segment_ = EasingCurve::kNoSegment;  // where the previous step found its fraction
 };
 
 }  // namespace tween
