@@ -59,10 +59,8 @@ void ADManager::checkSingleOrderCb(const std::string& /*message*/) {}
 
 void ADManager::loginCb(const std::string& message) {
   const MessageReader read("loginCb");
-  const auto json = read.parse(message);
+  const auto json = read.success(message);
   if (!json) return;
-  const auto code = read.code(*json);
-  if (!code || *code != 0) return;
   const nlohmann::json* data = read.member(*json, "data", Kind::Object);
   if (!data) return;
   const nlohmann::json* openId = read.member(*data, "vlOpenId", Kind::String);
@@ -84,10 +82,8 @@ void ADManager::loginCb(const std::string& message) {
 
 void ADManager::serverListCb(const std::string& message) {
   const MessageReader read("serverListCb");
-  const auto json = read.parse(message);
+  const auto json = read.success(message);
   if (!json) return;
-  const auto code = read.code(*json);
-  if (!code || *code != 0) return;
   const nlohmann::json* data = read.member(*json, "data", Kind::Object);
   if (!data) return;
   const nlohmann::json* list = read.member(*data, "GameExchangeInfo", Kind::Array);
@@ -107,10 +103,7 @@ void ADManager::serverListCb(const std::string& message) {
 
 void ADManager::exitCb(const std::string& message) {
   const MessageReader read("exitCb");
-  const auto json = read.parse(message);
-  if (!json) return;
-  const auto code = read.code(*json);
-  if (code && *code == 0) app().quit();
+  if (read.success(message)) app().quit();
 }
 
 void ADManager::showAdCb(const std::string& message) {
@@ -142,10 +135,8 @@ void ADManager::showAdCb(const std::string& message) {
 
 void ADManager::getChannelIdCb(const std::string& message) {
   const MessageReader read("getChannelIdCb");
-  const auto json = read.parse(message);
+  const auto json = read.success(message);
   if (!json) return;
-  const auto code = read.code(*json);
-  if (!code || *code != 0) return;
   const nlohmann::json* data = read.member(*json, "data", Kind::String);
   if (!data) return;
   const auto inner = read.parse(data->get_ref<const std::string&>());

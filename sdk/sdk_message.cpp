@@ -80,6 +80,14 @@ std::optional<std::int64_t> MessageReader::code(const nlohmann::json& message) c
   return code->get<std::int64_t>();
 }
 
+std::optional<nlohmann::json> MessageReader::success(std::string_view text) const {
+  auto json = parse(text);
+  if (!json) return std::nullopt;
+  const auto c = code(*json);
+  if (!c || *c != 0) return std::nullopt;
+  return json;
+}
+
 std::optional<std::int32_t> MessageReader::decimal(std::string_view key,
                                                    std::string_view text) const {
   std::int32_t value = 0;

@@ -23,6 +23,9 @@ class MessageReader {
   const nlohmann::json* member(const nlohmann::json& value, std::string_view key, Kind kind) const;
   /// The integer member "code" of `message`.
   std::optional<std::int64_t> code(const nlohmann::json& message) const;
+  /// The answer when the host reports success ("code" 0). Nothing when it is not JSON or has no
+  /// integer "code" (both logged), or when the host reports a failure (ignored, not logged).
+  std::optional<nlohmann::json> success(std::string_view text) const;
   /// `text` as a 32-bit decimal integer (optional minus sign, digits only, in range).
   std::optional<std::int32_t> decimal(std::string_view key, std::string_view text) const;
 
