@@ -66,4 +66,16 @@ void BM_ReadCurve38Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCurve38Keys);
 
+/// For comparison, not a budget: copying a curve that owns its 38 keys (one built from keys, or a
+/// library curve once changed) moves all of them.
+void BM_CopyOwnedCurve38Keys(benchmark::State& state) {
+  tween::EasingCurve owned = tween::Curves::BounceEaseInOut();
+  owned.setKey(0, owned.key(0));  // now holds its own keys
+  for (auto _ : state) {
+    tween::EasingCurve copy = owned;
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_CopyOwnedCurve38Keys);
+
 }  // namespace

@@ -29,7 +29,7 @@ engine::Routine Juice::CoLerpImageColor(TweenRegistry::Id aID, engine::Handle<en
   const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec4 start = aImage->color;
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.clampedFraction();
     aImage->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
@@ -60,7 +60,7 @@ engine::Routine Juice::CoLerpSpriteColor(TweenRegistry::Id aID,
   const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec4 start = aSprite->color;
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.clampedFraction();
     aSprite->color = lerpTo(start, aTarget, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
@@ -100,7 +100,7 @@ engine::Routine Juice::CoLerpMaterialProptery(TweenRegistry::Id aID,
     startColor = aMaterial->colors[aPropertyName];
   }
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.clampedFraction();
     const float eased = aCurve.evaluate(percentCompleted);
     if (aPropertyType == MaterialPropertyType::Float) {

@@ -43,7 +43,7 @@ engine::Routine Juice::CoFadeGroup(TweenRegistry::Id aID,
   const float m = (aTarget - aGroup->alpha) / aTime;
   const float b = aGroup->alpha;
   float timePassed = 0;
-  while (running(target, aID) && timePassed < aTime) {
+  while (stillRegistered(target, aID) && timePassed < aTime) {
     aGroup->alpha = timePassed * m + b;
     timePassed += frameTime(app(), aScaledTime);
     co_await engine::EndOfFrame{};
@@ -80,7 +80,7 @@ engine::Routine Juice::CoPulseGroup(TweenRegistry::Id aID,
   const float amplitude = (aHighAlpha - aLowAlpha) * 0.5f;
   float timePassed = 0;
   // An endless pulse (time 0) ignores the registry: it ends with this component or the group.
-  while (aGroup && ((running(target, aID) && timePassed < aTime) || aTime == 0)) {
+  while (aGroup && ((stillRegistered(target, aID) && timePassed < aTime) || aTime == 0)) {
     const float phase = (timePassed + d * aRepeatTime * 0.25f) / aRepeatTime;
     aGroup->alpha = middle + std::sin(2 * std::numbers::pi_v<float> * phase) * amplitude;
     timePassed += app().time().deltaTime();
@@ -133,7 +133,7 @@ engine::Routine Juice::CoFadeVolume(TweenRegistry::Id aID,
   const TweenClock clock(app().time(), aTime);
   const float start = aSource->volume;
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.clampedFraction();
     aSource->volume = lerpTo(start, aVolume, aCurve.evaluate(percentCompleted));
     co_await engine::EndOfFrame{};
@@ -163,7 +163,7 @@ engine::Routine Juice::CoFadeSprite(TweenRegistry::Id aID,
   const float m = (ramped - startColor.w) / aTime;
   const float b = startColor.w;
   float timePassed = 0;
-  while (running(target, aID) && timePassed < aTime) {
+  while (stillRegistered(target, aID) && timePassed < aTime) {
     aSprite->color.w = timePassed * m + b;
     timePassed += frameTime(app(), aScaledTime);
     co_await engine::EndOfFrame{};

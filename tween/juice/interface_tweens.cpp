@@ -34,8 +34,8 @@ engine::Routine Juice::CoTween(TweenRegistry::Id aID, RectHandle aRect, float aT
   const engine::vec2 targetPos = startPos + aDistance;
   float percentCompleted = 0;
   // No final write: the slide ends as soon as it is within half a unit of its end.
-  while (running(target, aID) && glm::distance(aRect->anchoredPosition(), targetPos) > 0.5f &&
-         percentCompleted < 1) {
+  while (stillRegistered(target, aID) &&
+         glm::distance(aRect->anchoredPosition(), targetPos) > 0.5f && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aRect->setAnchoredPosition(lerpTo(startPos, targetPos, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
@@ -57,7 +57,7 @@ engine::Routine Juice::CoStretch(TweenRegistry::Id aID, RectHandle aRect, float 
   const TweenClock clock(app().time(), aTime);
   const engine::vec2 startSize = aRect->sizeDelta;
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     const float eased = aCurve.evaluate(percentCompleted);
     for (int axis = 0; axis < 2; ++axis) {
@@ -90,7 +90,7 @@ engine::Routine Juice::CoRotateRect(TweenRegistry::Id aID, RectHandle aRect, flo
   const TweenClock clock(app().time(), aTime);
   float percentCompleted = 0;
   // Its own ID, like every other tween (see CoRotate).
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aRect->setRotation(engine::slerp(startRot, targetRot, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
@@ -114,7 +114,7 @@ engine::Routine Juice::CoSlideSlider(TweenRegistry::Id aID, engine::Handle<engin
   const TweenClock clock(app().time(), aTime);
   const float start = aSlider->value();
   float percentCompleted = 0;
-  while (running(target, aID) && std::abs(aSlider->value() - aTargetValue) > 0.01f &&
+  while (stillRegistered(target, aID) && std::abs(aSlider->value() - aTargetValue) > 0.01f &&
          percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aSlider->setValue(lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted)));
@@ -147,7 +147,7 @@ engine::Routine Juice::CoFillImage(TweenRegistry::Id aID, engine::Handle<engine:
   const TweenClock clock(app().time(), aTime);
   const float start = aImage->fillAmount;
   float percentCompleted = 0;
-  while (running(target, aID) && std::abs(aImage->fillAmount - aTargetValue) > 0.01f &&
+  while (stillRegistered(target, aID) && std::abs(aImage->fillAmount - aTargetValue) > 0.01f &&
          percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aImage->fillAmount = lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted));
@@ -173,7 +173,7 @@ engine::Routine Juice::CoResizeElementVertical(TweenRegistry::Id aID,
   const TweenClock clock(app().time(), aTime);
   const float start = aElement->minHeight;
   float percentCompleted = 0;
-  while (running(target, aID) && std::abs(aElement->minHeight - aSize) > 0.5f &&
+  while (stillRegistered(target, aID) && std::abs(aElement->minHeight - aSize) > 0.5f &&
          percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aElement->minHeight = lerpTo(start, aSize, aCurve.evaluate(percentCompleted));

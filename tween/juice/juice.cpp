@@ -28,11 +28,11 @@ void Juice::update() {
   if (mCallbacks.empty()) return;
   // Run a snapshot: an action queued by an action (one that finishes or shortcuts a tween) lands
   // in the emptied queue and runs in the next frame's update, so every action runs exactly once.
-  running_.swap(mCallbacks);
-  for (Action& action : running_) {
+  runningQueue_.swap(mCallbacks);
+  for (Action& action : runningQueue_) {
     if (action) action();
   }
-  running_.clear();
+  runningQueue_.clear();
 }
 
 std::string Juice::RegisterObject(const engine::AnyHandle& aObject, std::string_view aOperation) {

@@ -185,7 +185,7 @@ class Juice : public engine::Component {
     return mJuiceObjects.add(engine::AnyHandle(aTarget), aOperation);
   }
   /// The per-step test: `aID` is still registered on a live `aTarget`.
-  bool running(const engine::AnyHandle& aTarget, TweenRegistry::Id aID) const {
+  bool stillRegistered(const engine::AnyHandle& aTarget, TweenRegistry::Id aID) const {
     return mJuiceObjects.contains(aTarget, aID);
   }
   /// A routine's finish: DeregisterObject with the routine's own ID.
@@ -266,7 +266,7 @@ class Juice : public engine::Component {
                                          Action aCallback);
 
   /// The queue while it runs; kept as a member so its storage is reused frame after frame.
-  std::vector<Action> running_;
+  std::vector<Action> runningQueue_;
 };
 
 }  // namespace tween

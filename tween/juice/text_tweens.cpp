@@ -53,7 +53,7 @@ engine::Routine Juice::CoTypewriter(TweenRegistry::Id aID,
   show(*aTextElement, {});
   const TweenClock clock(app().time(), aTime);
   float percentCompleted = 0;
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     // Nearest integer, halves to even (the default rounding mode).
     const double typed =
@@ -94,7 +94,7 @@ engine::Routine Juice::CoNumberCounter(TweenRegistry::Id aID, engine::Handle<eng
   const TweenClock clock(app().time(), aTime, aScaledTime);
   const engine::vec3 startScale = aText ? aText->transform().localScale() : engine::vec3(1);
   float percentCompleted = 0;
-  while (running(target, aID) && current != end && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && current != end && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     const double along = std::clamp(static_cast<double>(percentCompleted), 0.0, 1.0);
     current = std::nearbyint(start + (end - start) * along);

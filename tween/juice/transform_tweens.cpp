@@ -47,7 +47,7 @@ engine::Routine Juice::CoMoveTo(TweenRegistry::Id aID, TransformHandle aTransfor
   const engine::vec3 startPos = readPosition(*aTransform, aLocalPos);
   const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (running(target, aID) && percentageComplete < 1) {
+  while (stillRegistered(target, aID) && percentageComplete < 1) {
     percentageComplete = clock.clampedFraction();
     writePosition(*aTransform, aLocalPos,
                   lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
@@ -73,7 +73,7 @@ engine::Routine Juice::CoApplyForce(TweenRegistry::Id aID, TransformHandle aTran
   engine::vec3 lastPos = startPos;
   const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (running(target, aID) && percentageComplete < 1) {
+  while (stillRegistered(target, aID) && percentageComplete < 1) {
     percentageComplete = clock.fraction();
     // Past the end: finish where the last step left it rather than overshoot.
     if (percentageComplete > 1) break;
@@ -106,7 +106,7 @@ engine::Routine Juice::CoScale(TweenRegistry::Id aID, TransformHandle aTransform
   const engine::vec3 startScale = aTransform->localScale();
   const TweenClock clock(app().time(), aTime);
   float percentageComplete = 0;
-  while (running(target, aID) && percentageComplete < 1) {
+  while (stillRegistered(target, aID) && percentageComplete < 1) {
     percentageComplete = clock.clampedFraction();
     // aScale is the amount added by the end, not the final scale.
     aTransform->setLocalScale(startScale + aScale * aCurve.evaluate(percentageComplete));
@@ -137,7 +137,7 @@ engine::Routine Juice::CoSpin(TweenRegistry::Id aID, TransformHandle aTransform,
   // The Euler angle that carries the spin: about the first axis component that is not zero.
   const int angleIndex = aAxis.x != 0 ? 0 : (aAxis.y != 0 ? 1 : 2);
   float percentageComplete = 0;
-  while (running(target, aID) && percentageComplete < 1) {
+  while (stillRegistered(target, aID) && percentageComplete < 1) {
     percentageComplete = clock.clampedFraction();
     const float current = aTransform->eulerAngles()[angleIndex];
     // aSpeed is degrees per physics step, scaled by the curve, not degrees per second.
@@ -167,7 +167,7 @@ engine::Routine Juice::CoRotate(TweenRegistry::Id aID, TransformHandle aTransfor
   float percentCompleted = 0;
   // Its own ID, like every other tween: another tween on the transform neither keeps this one
   // running nor is stopped by its end.
-  while (running(target, aID) && percentCompleted < 1) {
+  while (stillRegistered(target, aID) && percentCompleted < 1) {
     percentCompleted = clock.fraction();
     aTransform->setRotation(engine::slerp(startRot, targetRot, aCurve.evaluate(percentCompleted)));
     co_await engine::EndOfFrame{};
