@@ -9,6 +9,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports impossible std::string copies at -O2/-O3 (its bug 105329); the warning has
   # no true positives left for us to lose.
   target_compile_options(hoops_flags INTERFACE -Wno-restrict)
+  # At -O3 its flow analysis also reports out-of-bounds and uninitialised reads inside inlined
+  # std::tuple and std::optional code; debug, sanitizer and -O2 builds keep these warnings.
+  target_compile_options(hoops_flags INTERFACE
+    $<$<CONFIG:Release>:-Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overflow>)
 endif()
 if(HOOPS_WERROR)
   target_compile_options(hoops_flags INTERFACE -Werror)

@@ -16,6 +16,9 @@ namespace engine {
 struct App::RoutineEntry {
   Routine::Handle handle;
   Handle<Component> owner;
+  /// Copy of the promise's wait kind, so passes for other kinds skip the entry without touching
+  /// the coroutine frame.
+  WaitKind wait = WaitKind::None;
   bool running = false;
   bool killed = false;
 };
@@ -39,15 +42,12 @@ struct App::PendingLoad {
 };
 
 namespace {
-App* gCurrent = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 10;
 }  // namespace
 
-App* App::current() { return gCurrent; }
-
 App::App(AppOptions options)
     : options_(std::move(options)), random_(options_.seed), screenSize_(options_.screenSize) {
-  gCurrent = this;
+  current_ = this;
   std::filesystem::path prefsFile;
   if (!options_.dataDir.empty()) {
     std::error_code ec;
@@ -63,7 +63,7 @@ App::App(AppOptions options)
 }
 
 App::~App() {
-  gCurrent = this;
+  current_ = this;
   hostMessages_.close();
   // Objects first: their destroy hooks still reach physics and preferences.
   active_.reset();
@@ -75,7 +75,7 @@ App::~App() {
   components_.clear();
   physics_.reset();
   prefs_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
+  if (current_ == this) current_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -133,7 +133,7 @@ bool App::loadSceneNow(std::string_view name) {
     log::error("load of unknown scene '" + std::string(name) + "' ignored");
     return false;
   }
-  gCurrent = this;
+  current_ = this;
   switchScene(index);
   return true;
 }
@@ -233,6 +233,8 @@ void App::startRoutine(Component& owner, Routine routine) {
   if (e.killed || h.done()) {
     h.destroy();
     e.handle = {};
+  } else {
+    e.wait = h.promise().wait;
   }
 }
 
@@ -253,8 +255,12 @@ void App::resumeRoutines(WaitKind kind) {
   const double now = time_.time();
   const std::int64_t frame = time_.frameCount();
   const std::size_t n = routines_.size();
+  const bool framePass = kind == WaitKind::NextFrame;
   for (std::size_t i = 0; i < n; ++i) {
     if (!routines_[i].handle) continue;
+    const WaitKind w = routines_[i].wait;
+    const bool frameWait = w == WaitKind::Seconds || w == WaitKind::NextFrame || w == WaitKind::Until;
+    if (framePass ? !frameWait : w != kind) continue;
     auto& promise = routines_[i].handle.promise();
     if (promise.suspendedPass >= pass) continue;
     bool due = false;
@@ -290,6 +296,8 @@ void App::resumeRoutines(WaitKind kind) {
     if (e.killed || h.done()) {
       h.destroy();
       e.handle = {};
+    } else {
+      e.wait = h.promise().wait;
     }
   }
   std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
@@ -450,7 +458,7 @@ void App::freeDestroyed() {
 //  9. routines waiting for the end of the frame;
 // 10. deferred destruction; a requested scene load; preference commit.
 void App::frame(float unscaledDt) {
-  gCurrent = this;
+  current_ = this;
   time_.beginFrame(unscaledDt);
   clock_.advance(unscaledDt);
   events_.setStamp(time_.unscaledTime(), time_.frameCount());

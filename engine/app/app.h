@@ -54,7 +54,7 @@ class App {
   App& operator=(const App&) = delete;
 
   /// The app whose frame is running (or the most recently created one); log lines go there.
-  static App* current();
+  static App* current() { return current_; }
 
   // Scenes.
   /// Registers a scene builder; its index is the registration order.
@@ -181,6 +181,7 @@ class App {
   bool quit_ = false;
   Handle<GameObject> uiPressed_;
 
+  static inline App* current_ = nullptr;
   std::function<void()> renderHook_;
   std::function<void(const HostMessage&)> hostHandler_;
   std::function<void(const std::string&)> linkOpener_;

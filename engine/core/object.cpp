@@ -8,16 +8,12 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 0;
-};
+using detail::Slot;
 
-// Process-wide: objects of every scene and of the kept set share one numbering.
-// Slot 0 is reserved so that a zero handle is null. Freed slots are reused first-in first-out,
-// which spreads generations over all slots.
+// Process-wide: objects of every scene and of the kept set share one numbering. Freed slots
+// are reused first-in first-out, which spreads generations over all slots.
 struct Registry {
-  std::vector<Slot> slots{Slot{}};
+  std::vector<Slot>& slots = detail::gSlots;
   std::deque<std::uint32_t> free;
   InstanceId nextId = 1;
 
@@ -60,12 +56,6 @@ AnyHandle::AnyHandle(const Object* object) {
     slot_ = object->slot_;
     generation_ = object->generation_;
   }
-}
-
-Object* AnyHandle::get() const {
-  if (slot_ == 0) return nullptr;
-  const Slot& s = Registry::get().slots[slot_];
-  return s.generation == generation_ ? s.object : nullptr;
 }
 
 void deadHandleAccess() {

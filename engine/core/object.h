@@ -1,8 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
+
+class Object;
+
+namespace detail {
+/// One entry of the process-wide object registry; slot 0 stays empty so a zero handle is null.
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 0;
+};
+/// The registry's slots. Handles read it inline: resolving one is on every routine's path.
+inline std::vector<Slot> gSlots{Slot{}};
+}  // namespace detail
 
 /// 32-bit number of a live engine object; unique among live objects, never 0.
 using InstanceId = std::int32_t;
@@ -40,7 +53,11 @@ class AnyHandle {
   AnyHandle() = default;
   explicit AnyHandle(const Object* object);
 
-  Object* get() const;
+  Object* get() const {
+    if (slot_ == 0) return nullptr;
+    const detail::Slot& s = detail::gSlots[slot_];
+    return s.generation == generation_ ? s.object : nullptr;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const AnyHandle& other) const = default;
 
