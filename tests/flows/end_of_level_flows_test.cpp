@@ -19,7 +19,7 @@
 namespace {
 
 using testing_support::runScenario;
-using testing_support::ScratchDir;
+using testing_support::TempDir;
 using testing_support::SimResult;
 
 constexpr int kFps = 60;
@@ -265,7 +265,7 @@ class EndOfLevelFlowTest : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(EndOfLevelFlowTest, TheLogTellsTheFlowInOrder) {
   const FlowCase& c = GetParam();
-  ScratchDir data;
+  TempDir data;
   const SimResult run = runScenario(c.scenario, data.path());
   ASSERT_EQ(run.code, 0);
   EXPECT_EQ(run.scenes(), std::vector<std::string>{"game"});

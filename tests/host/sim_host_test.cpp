@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sim/runner.h"
-#include "tests/host/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

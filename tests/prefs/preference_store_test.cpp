@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/events/events.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/recording_sink.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::string storedCell(const fs::path& file, const std::string& sql) {
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  prefs_test::TempDir dir_;
+  testing_support::TempDir dir_;
   fs::path file_ = dir_ / "prefs.sqlite";
 };
 
@@ -288,7 +288,7 @@ TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   for (const UnusableCase& c : kUnusableCases) {
     SCOPED_TRACE(c.name);
     if (c.needsNonRoot && geteuid() == 0) continue;  // root reads any file
-    prefs_test::TempDir dir;
+    testing_support::TempDir dir;
     const fs::path file = dir / "prefs.sqlite";
     const fs::path aside = dir / "prefs.sqlite.corrupt-1";
     c.make(file);

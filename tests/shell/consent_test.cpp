@@ -5,7 +5,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "shell/login_manager.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {
@@ -63,7 +63,7 @@ TEST_P(Refusal, QuitsAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(Screens, Refusal, ::testing::Values("splash", "login"));
 
 TEST_F(Consent, TheConsentIsOnDiskRightAfterThePressAndSkipsThePanelNextRun) {
-  prefs_test::TempDir dir;
+  testing_support::TempDir dir;
   {
     engine::App first(engine::AppOptions{dir.path()});
     registerScenes(first);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing_support::ScratchDir;
+using testing_support::TempDir;
 
 struct Outcome {
   int code;
@@ -32,7 +32,7 @@ Outcome runSim(const std::string& args) {
 }
 
 TEST(CliTest, BadArgumentsAndScenarioLinesExitTwoWithoutRunning) {
-  ScratchDir dir;
+  TempDir dir;
   const auto bad = dir.path() / "bad.txt";
   std::ofstream(bad) << "seed 1\n# fine so far\nat 1 tap\n";
   const struct {
@@ -55,7 +55,7 @@ TEST(CliTest, BadArgumentsAndScenarioLinesExitTwoWithoutRunning) {
 }
 
 TEST(CliTest, ANormalRunPrintsItsSummaryAndQuitEndsIt) {
-  ScratchDir dir;
+  TempDir dir;
   const auto s = dir.path() / "quit.txt";
   std::ofstream(s) << "scene game\nat 1 back\n";
   const Outcome o = runSim("--events - " + s.string());

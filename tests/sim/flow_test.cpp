@@ -7,7 +7,7 @@
 namespace {
 
 using testing_support::runScenario;
-using testing_support::ScratchDir;
+using testing_support::TempDir;
 
 bool hasEvent(const std::vector<nlohmann::json>& events, const nlohmann::json& subset) {
   return std::any_of(events.begin(), events.end(), [&](const nlohmann::json& e) {
@@ -19,7 +19,7 @@ bool hasEvent(const std::vector<nlohmann::json>& events, const nlohmann::json& s
 }
 
 TEST(FlowTest, AFreshPlayerGoesThroughTheWholeAppAndASecondRunSkipsTheConsent) {
-  ScratchDir data;
+  TempDir data;
   const auto first = runScenario("full_flow.txt", data.path());
   ASSERT_EQ(first.code, 0);
   EXPECT_EQ(first.scenes(),

@@ -13,6 +13,7 @@
 
 #include "app/sim/runner.h"
 #include "app/sim/scenario.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -21,23 +22,6 @@ inline std::filesystem::path scenarioFile(const std::string& name) {
   const char* root = std::getenv("HOOPS_SOURCE_DIR");
   return std::filesystem::path(root ? root : ".") / "tests" / "scenarios" / name;
 }
-
-/// A directory of its own under the system's temporary folder, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hoops-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// Runs a scenario file through the runner; returns its exit code and the event log's lines.
 struct SimResult {

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-namespace prefs_test {
+namespace testing_support {
 
 /// A fresh directory (under the system's temporary directory unless told), removed with
 /// everything in it.
 class TempDir {
  public:
   explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-    std::string pattern = (parent / "hoops-prefs-XXXXXX").string();
+    std::string pattern = (parent / "hoops-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       throw std::filesystem::filesystem_error("mkdtemp",
                                               std::error_code(errno, std::generic_category()));
@@ -34,4 +34,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace prefs_test
+}  // namespace testing_support
