@@ -11,5 +11,5 @@ ninja -C build/release hoops-sim $( [ -f app/hoops/main.cpp ] && echo hoops )
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/release/app/hoops ]; then
   exec build/release/app/hoops "$@"
 fi
-echo "No display found: the bot plays one level headless (hoops-sim --autoplay)."
-exec build/release/app/hoops-sim --autoplay --seconds 50 "$@"
+echo "No display found: the bot plays a level of the game headless (hoops-sim --autoplay --scene game)."
+exec build/release/app/hoops-sim --autoplay --scene game --seconds 50 "$@"
