@@ -83,11 +83,13 @@ Desktop::~Desktop() {
 void Desktop::attach(const DesktopRun& run) {
   run.app->events().addSink(logPrinter_.get());
   run.app->events().addSink(sounds_.get());
+  run.app->events().addSink(&events_);
   run.app->setRenderHook([this, &run] { render(run, pointer_); });
 }
 
 void Desktop::detach(const DesktopRun& run) {
   run.app->setRenderHook(nullptr);
+  run.app->events().removeSink(&events_);
   run.app->events().removeSink(sounds_.get());
   run.app->events().removeSink(logPrinter_.get());
   run.app->prefs().flush();
@@ -96,6 +98,7 @@ void Desktop::detach(const DesktopRun& run) {
 void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer) {
   const Viewport v = window_->drawableViewport();
   FrameRenderer::Overlay overlay;
+  overlay.events = &events_;
   if (run.host) {
     overlay.view = &hostView_;
     overlay.screen = run.host->screen();
@@ -106,6 +109,7 @@ void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer)
 void Desktop::play(const DesktopRun& run) {
   attach(run);
   InputRouter router(*run.app, run.host, &hostView_);
+  router.onDebugKey = [this] { events_.toggle(); };
   double last = seconds();
   for (;;) {
     const double start = seconds();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/desktop/event_overlay.h"
 #include "frontend/desktop/window.h"
 #include "frontend/host/host_screen_view.h"
 
@@ -74,6 +75,7 @@ class Desktop {
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<LogPrinter> logPrinter_;
   HostScreenView hostView_;
+  EventOverlay events_;
   std::optional<engine::vec2> pointer_;
   bool audioStarted_ = false;
 };

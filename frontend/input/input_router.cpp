@@ -38,6 +38,7 @@ bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
                                 e.key.keysym.sym == SDLK_AC_BACK)) {
         back();
       }
+      if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F3 && onDebugKey) onDebugKey();
       break;
     default:
       break;

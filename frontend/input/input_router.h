@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "engine/math/math.h"
@@ -38,6 +39,9 @@ class InputRouter {
   void deliver();
   /// The pointer in engine screen pixels while it is over the window.
   std::optional<engine::vec2> pointer() const { return pointer_; }
+
+  /// Called on F3 (the debug overlay's switch); empty: the key does nothing.
+  std::function<void()> onDebugKey;
 
  private:
   enum class Route { None, Game, Host };

@@ -1,6 +1,7 @@
 #include "frontend/render/frame_renderer.h"
 
 #include "engine/app/app.h"
+#include "frontend/desktop/event_overlay.h"
 #include "frontend/host/host_screen_view.h"
 
 namespace frontend {
@@ -22,6 +23,7 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   ui_.render(app, hostUp ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
+  if (overlay.events) overlay.events->draw(painter_);
   painter_.end();
 }
 

@@ -19,6 +19,7 @@ class App;
 
 namespace frontend {
 
+class EventOverlay;
 class HostScreenView;
 
 /// One picture of the game: the 3D scene, the UI canvases, the fader and the host's own
@@ -31,6 +32,7 @@ class FrameRenderer {
   struct Overlay {
     const HostScreenView* view = nullptr;
     HostScreenState screen;
+    const EventOverlay* events = nullptr;  ///< the debug overlay; null or hidden: none
   };
   /// Draws `app` into the frame at `pixels` (resized as needed). `pointer` in engine screen
   /// pixels gives hover feedback.
