@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
-#include "tests/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr std::array<const char*, 8> kKeys{"Best",   "mondaymark", "Canunlocknex
 // One write per iteration; the frame's commit runs after every `writesPerCommit` writes.
 void BM_SetIntCommitted(benchmark::State& state) {
   const auto writesPerCommit = static_cast<std::int64_t>(state.range(0));
-  prefs_test::TempDir dir(benchParent());
+  testing_support::TempDir dir(benchParent());
   engine::PreferenceStore store(dir / "prefs.sqlite");
   std::int64_t n = 0;
   for (auto _ : state) {
@@ -37,7 +37,7 @@ BENCHMARK(BM_SetIntCommitted)->ArgName("writesPerCommit")->Arg(1)->Arg(60);
 
 void BM_SetStringCommitted(benchmark::State& state) {
   const auto writesPerCommit = static_cast<std::int64_t>(state.range(0));
-  prefs_test::TempDir dir(benchParent());
+  testing_support::TempDir dir(benchParent());
   engine::PreferenceStore store(dir / "prefs.sqlite");
   std::int64_t n = 0;
   for (auto _ : state) {
@@ -50,7 +50,7 @@ BENCHMARK(BM_SetStringCommitted)->ArgName("writesPerCommit")->Arg(1)->Arg(60);
 
 // The consent write: one value and a durable flush.
 void BM_FlushOneWrite(benchmark::State& state) {
-  prefs_test::TempDir dir(benchParent());
+  testing_support::TempDir dir(benchParent());
   engine::PreferenceStore store(dir / "prefs.sqlite");
   std::int32_t n = 0;
   for (auto _ : state) {
@@ -62,7 +62,7 @@ BENCHMARK(BM_FlushOneWrite)->Unit(benchmark::kMicrosecond);
 
 // A flush after the frame's commit already wrote everything: only the sync remains.
 void BM_FlushAfterCommit(benchmark::State& state) {
-  prefs_test::TempDir dir(benchParent());
+  testing_support::TempDir dir(benchParent());
   engine::PreferenceStore store(dir / "prefs.sqlite");
   std::int32_t n = 0;
   for (auto _ : state) {
