@@ -69,15 +69,11 @@ class JavaHost {
   }
 
   /// Waits until the activity's callback thread has handed over every answer sent so far.
-  void awaitAnswers() const {
-    JNIEnv* e = env();
-    jclass cls = e->GetObjectClass(activity_);
-    jmethodID m = e->GetMethodID(cls, "awaitAnswers", "()V");
-    check(e);
-    e->CallVoidMethod(activity_, m);
-    check(e);
-    e->DeleteLocalRef(cls);
-  }
+  void awaitAnswers() const { callVoid("awaitAnswers"); }
+
+  /// Holds every later answer on the activity's callback thread until releaseAnswers().
+  void holdAnswers() const { callVoid("holdAnswers"); }
+  void releaseAnswers() const { callVoid("releaseAnswers"); }
 
   /// Clears the player's current activity, as an engine without a host would report it.
   static void clearCurrentActivity() {
@@ -91,6 +87,17 @@ class JavaHost {
   }
 
  private:
+  /// Calls a parameterless void method of the activity.
+  void callVoid(const char* name) const {
+    JNIEnv* e = env();
+    jclass cls = e->GetObjectClass(activity_);
+    jmethodID m = e->GetMethodID(cls, name, "()V");
+    check(e);
+    e->CallVoidMethod(activity_, m);
+    check(e);
+    e->DeleteLocalRef(cls);
+  }
+
   static void check(JNIEnv* e) {
     if (e->ExceptionCheck()) {
       e->ExceptionDescribe();

@@ -156,9 +156,12 @@ TEST_F(JniBridgeTest, AnUnknownPlayerClassIsLoggedAndLeavesNoActivity) {
 }
 
 TEST_F(JniBridgeTest, AnswersAfterTheBridgeIsGoneAreDropped) {
+  // Held, the registration's and the video's answers can only arrive once the bridge is gone.
+  host_->holdAnswers();
   registerListener();
   VeloraSDK::getInstance().showAd("rewardAD", "pos_2");
   engine::setJavaBridge(nullptr);
+  host_->releaseAnswers();
   host_->awaitAnswers();
 
   frames(1);

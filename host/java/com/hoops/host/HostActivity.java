@@ -3,6 +3,7 @@ package com.hoops.host;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Objects;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 
@@ -110,6 +111,30 @@ public final class HostActivity {
   /** Returns once every answer sent so far has been handed to the engine. */
   public void awaitAnswers() throws Exception {
     callbacks.submit(() -> {}).get();
+  }
+
+  private CountDownLatch held;
+
+  /** Answers wait until releaseAnswers(): a test can then choose when they arrive. */
+  public synchronized void holdAnswers() {
+    CountDownLatch latch = new CountDownLatch(1);
+    held = latch;
+    callbacks.execute(
+        () -> {
+          try {
+            latch.await();
+          } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+          }
+        });
+  }
+
+  /** Lets the answers held since holdAnswers() go. */
+  public synchronized void releaseAnswers() {
+    if (held != null) {
+      held.countDown();
+      held = null;
+    }
   }
 
   private void answer(String method, String message) {
