@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-wqy-microhei fontconfig
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev libopengl-dev
   openjdk-17-jdk-headless openjdk-17-jre-headless
   libtweeny-dev
 )
