@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
-#include <variant>
 
 #include "app/bootstrap.h"
 #include "app/sim/bot.h"
@@ -24,7 +22,11 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hoops-sim-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = made;
+    if (char* made = mkdtemp(pattern.data())) {
+      path_ = made;
+    } else {
+      std::fprintf(stderr, "hoops-sim: no temporary data directory; preferences stay in memory\n");
+    }
   }
   ~TempDir() {
     std::error_code ec;
