@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/math/math.h"
 #include "app/settings.h"
+#include "engine/math/math.h"
 
 namespace engine {
 class App;

@@ -48,7 +48,8 @@ engine::Routine BreakableObject::breakRoutine() {
   playBreakParticles();
   makeShards();
   if (engine::GameObject* particles = gameObject().child("particles")) {
-    if (auto* emitter = particles->getComponent<engine::ParticleSystem>()) emitter->emitting = false;
+    if (auto* emitter = particles->getComponent<engine::ParticleSystem>())
+      emitter->emitting = false;
   }
   startRoutine(colliderRoutine());
   startRoutine(freezeRoutine());
@@ -68,12 +69,12 @@ engine::Routine BreakableObject::breakRoutine() {
 
 void BreakableObject::playBreakParticles() {
   if (!breakParticles) return;
-  engine::GameObject& copy =
-      gameObject().scene().instantiate(breakParticles, transform().position(), transform().rotation());
+  engine::GameObject& copy = gameObject().scene().instantiate(
+      breakParticles, transform().position(), transform().rotation());
   auto* effect = copy.getComponentInChildren<engine::ParticleSystem>();
   if (!effect) {
-    engine::log::error("BreakableObject on '" + gameObject().name() + "': break effect '" + copy.name() +
-                       "' has no particle system");
+    engine::log::error("BreakableObject on '" + gameObject().name() + "': break effect '" +
+                       copy.name() + "' has no particle system");
     copy.destroy();
     return;
   }
@@ -83,7 +84,8 @@ void BreakableObject::playBreakParticles() {
 
 void BreakableObject::makeShards() {
   if (!fragments) {
-    engine::log::error("BreakableObject on '" + gameObject().name() + "': no broken-object template; no shards");
+    engine::log::error("BreakableObject on '" + gameObject().name() +
+                       "': no broken-object template; no shards");
     return;
   }
   engine::GameObject& copy =

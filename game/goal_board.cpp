@@ -25,7 +25,8 @@ void GoalBoard::onCollisionEnter(const engine::Collision& collision) {
 
 void GoalBoard::triggerBreak() {
   if (!fragments) {
-    engine::log::error("GoalBoard on '" + gameObject().name() + "': no shattered-board template; it cannot shatter");
+    engine::log::error("GoalBoard on '" + gameObject().name() +
+                       "': no shattered-board template; it cannot shatter");
     return;
   }
   engine::GameObject& copy =

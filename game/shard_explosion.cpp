@@ -37,7 +37,8 @@ void explodeShards(engine::Random& random, const engine::GameObject& copy, float
   for (engine::GameObject* shard : shardsOf(copy)) {
     auto* body = shard->getComponent<engine::Rigidbody>();
     if (!body) {
-      engine::log::error("shard '" + shard->name() + "' of '" + copy.name() + "' has no rigid body; it stays put");
+      engine::log::error("shard '" + shard->name() + "' of '" + copy.name() +
+                         "' has no rigid body; it stays put");
       continue;
     }
     body->addForce(randomVector(random, explosiveForce));

@@ -166,9 +166,9 @@ void buildScreen(engine::Scene& scene, progress::ShowItemManger& store,
   // The more-games page exists for one channel only; the gate shows the button there.
   engine::GameObject& moreGames = scene.create("MoreGames");
   moreGames.addComponent<shell::MoreGames>();
-  engine::GameObject& moreButton = parts::button(scene, canvas, "getMoreGames", "更多游戏",
-                                                 kPlaySize, kMoreGamesPosition, moreGames,
-                                                 parts::kDeclineColor);
+  engine::GameObject& moreButton =
+      parts::button(scene, canvas, "getMoreGames", "更多游戏", kPlaySize, kMoreGamesPosition,
+                    moreGames, parts::kDeclineColor);
   auto& gate = scene.create("showbaseonid").addComponent<progress::showbaseonid>();
   gate.uiobj = &moreButton;
   gate.isforbutton = true;

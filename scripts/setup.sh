@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-wqy-microhei fontconfig

@@ -33,10 +33,17 @@ class StandInScreens : public frontend::HostScreens {
     frontend::HostScreenState out;
     out.secondsLeft = static_cast<float>(s.remainingSeconds);
     switch (s.screen) {
-      case host::Screen::LoginSheet: out.kind = frontend::HostScreenKind::Login; break;
-      case host::Screen::RewardedVideo: out.kind = frontend::HostScreenKind::Video; break;
-      case host::Screen::ExitConfirmation: out.kind = frontend::HostScreenKind::ExitConfirm; break;
-      case host::Screen::None: break;
+      case host::Screen::LoginSheet:
+        out.kind = frontend::HostScreenKind::Login;
+        break;
+      case host::Screen::RewardedVideo:
+        out.kind = frontend::HostScreenKind::Video;
+        break;
+      case host::Screen::ExitConfirmation:
+        out.kind = frontend::HostScreenKind::ExitConfirm;
+        break;
+      case host::Screen::None:
+        break;
     }
     return out;
   }
@@ -44,10 +51,16 @@ class StandInScreens : public frontend::HostScreens {
   void act(frontend::HostAction action) override {
     switch (action) {
       case frontend::HostAction::LoginConfirm:
-      case frontend::HostAction::ExitConfirm: host_.confirm(); break;
+      case frontend::HostAction::ExitConfirm:
+        host_.confirm();
+        break;
       case frontend::HostAction::LoginCancel:
-      case frontend::HostAction::ExitCancel: host_.cancel(); break;
-      case frontend::HostAction::VideoClose: host_.closeVideo(); break;
+      case frontend::HostAction::ExitCancel:
+        host_.cancel();
+        break;
+      case frontend::HostAction::VideoClose:
+        host_.closeVideo();
+        break;
     }
   }
 
@@ -82,10 +95,12 @@ std::optional<sim::Scenario> readScenario(const std::filesystem::path& file) {
 int runGame(const frontend::CommandLine& cl) {
   const bool screenshot = !cl.screenshot.empty();
   if (!screenshot && !haveDisplay()) {
-    std::fprintf(stderr,
-                 "hoops: no display (DISPLAY and WAYLAND_DISPLAY are unset), so there is no window to open.\n"
-                 "  Play on a virtual display:  xvfb-run -a hoops\n"
-                 "  Or take a picture instead:  hoops --screenshot shot.png [--scene game] [--after 3]\n");
+    std::fprintf(
+        stderr,
+        "hoops: no display (DISPLAY and WAYLAND_DISPLAY are unset), so there is no window to "
+        "open.\n"
+        "  Play on a virtual display:  xvfb-run -a hoops\n"
+        "  Or take a picture instead:  hoops --screenshot shot.png [--scene game] [--after 3]\n");
     return 1;
   }
   // SDL's offscreen driver renders with EGL and needs no X server; say so explicitly rather
@@ -106,7 +121,8 @@ int runGame(const frontend::CommandLine& cl) {
   launch.dataDir = cl.dataDir.empty() ? hoops::defaultDataDir() : cl.dataDir;
   launch.seed = scenario.seed.value_or(1);
   if (scenario.screen) launch.screen = {scenario.screen->first, scenario.screen->second};
-  launch.settings = hoops::loadSettings(cl.settings.empty() ? hoops::defaultSettingsFile() : cl.settings);
+  launch.settings =
+      hoops::loadSettings(cl.settings.empty() ? hoops::defaultSettingsFile() : cl.settings);
   // In a window the player answers the host's sheets; a screenshot run has nobody to.
   launch.settings.host.autoConfirm = screenshot;
   if (scenario.manualHost) launch.settings.host.automatic = !*scenario.manualHost;

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hoops-sim [--events FILE|-] [--data-dir DIR] [--settings FILE] [--seconds S] [--seed N]\n"
+    "usage: hoops-sim [--events FILE|-] [--data-dir DIR] [--settings FILE] [--seconds S] [--seed "
+    "N]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--scene NAME] [--host auto|manual]\n"
     "                 [--autoplay] [SCENARIO]\n";
 
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "--autoplay") {
       config.autoplay = true;
-    } else if (arg == "--events" || arg == "--data-dir" || arg == "--settings" || arg == "--seconds" || arg == "--seed" ||
-               arg == "--clock" || arg == "--scene" || arg == "--host") {
+    } else if (arg == "--events" || arg == "--data-dir" || arg == "--settings" ||
+               arg == "--seconds" || arg == "--seed" || arg == "--clock" || arg == "--scene" ||
+               arg == "--host") {
       const char* v = value();
       if (!v) return usage(std::string(arg) + " needs a value");
       const std::string_view s = v;

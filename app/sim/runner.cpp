@@ -92,7 +92,8 @@ int run(const RunConfig& config) {
 
     const std::string scene = config.scene.value_or(sc.scene.value_or(std::string()));
     if (!scene.empty() && app.sceneIndex(scene) < 0) {
-      const std::string where = config.scene ? "--scene" : config.scenarioFile + ":" + std::to_string(sc.sceneLine);
+      const std::string where =
+          config.scene ? "--scene" : config.scenarioFile + ":" + std::to_string(sc.sceneLine);
       std::fprintf(stderr, "%s: unknown scene '%s'\n", where.c_str(), scene.c_str());
       if (closeEvents) std::fclose(events);
       return 2;
@@ -106,7 +107,8 @@ int run(const RunConfig& config) {
     bot.setAutoplay(config.autoplay);
     game.open(scene);
 
-    const double end = config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
+    const double end =
+        config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
     ScenarioDriver runState(sc, config.scenarioFile, game, bot);
     for (std::int64_t frame = 1;; ++frame) {
       const double now = static_cast<double>(frame) / 60.0;
@@ -123,8 +125,10 @@ int run(const RunConfig& config) {
     std::fprintf(stderr, "hoops-sim: internal error: %s\n", e.what());
     code = 1;
   }
-  if (closeEvents) std::fclose(events);
-  else if (events) std::fflush(events);
+  if (closeEvents)
+    std::fclose(events);
+  else if (events)
+    std::fflush(events);
   return code;
 }
 

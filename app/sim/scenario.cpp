@@ -72,7 +72,8 @@ bool parseTimed(Parser& p, std::string_view rest, Scenario& out) {
   if (c.empty()) return p.fail("'at " + std::string(timeWord) + "' has no command");
   if (c == "host") {
     const std::string_view callback = nextWord(rest);
-    if (callback.empty() || rest.empty()) return p.fail("'host' needs a callback name and a message");
+    if (callback.empty() || rest.empty())
+      return p.fail("'host' needs a callback name and a message");
     t.args = {std::string(callback), std::string(rest)};
   } else if (c == "call") {
     const std::string_view object = nextWord(rest);
@@ -138,7 +139,8 @@ bool parseSetup(Parser& p, std::string_view keyword, std::string_view rest, Scen
     PresetPref pref{std::string(key), type == "int", 0, {}, p.line};
     if (pref.isInt) {
       auto v = parseInteger(rest);
-      if (!v || *v < INT32_MIN || *v > INT32_MAX) return p.fail("'pref int' needs a 32-bit whole number");
+      if (!v || *v < INT32_MIN || *v > INT32_MAX)
+        return p.fail("'pref int' needs a 32-bit whole number");
       pref.intValue = static_cast<std::int32_t>(*v);
     } else {
       pref.textValue = std::string(rest);
@@ -168,13 +170,15 @@ std::optional<std::int64_t> parseInteger(std::string_view word) {
   return v;
 }
 
-std::variant<Scenario, ScenarioError> parseScenario(std::string_view text, const std::string& file) {
+std::variant<Scenario, ScenarioError> parseScenario(std::string_view text,
+                                                    const std::string& file) {
   Scenario out;
   Parser p{file};
   std::size_t pos = 0;
   while (pos <= text.size() && !p.error) {
     const auto nl = text.find('\n', pos);
-    std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view raw =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++p.line;
     // A comment is a whole line: messages and texts may themselves hold '#'.

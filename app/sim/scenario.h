@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/clock/date_time.h"
@@ -14,8 +14,9 @@ namespace sim {
 /// One `at T ...` line of a scenario.
 struct TimedLine {
   double at = 0;
-  std::string command;            ///< press move release tap back host call shoot clock quit stop
-  std::vector<std::string> args;  ///< words; for `host` and `call` the last one is the rest of the line
+  std::string command;  ///< press move release tap back host call shoot clock quit stop
+  std::vector<std::string>
+      args;  ///< words; for `host` and `call` the last one is the rest of the line
   int line = 0;
 };
 

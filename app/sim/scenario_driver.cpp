@@ -89,6 +89,8 @@ bool ScenarioDriver::apply(const TimedLine& t) {
   return true;
 }
 
-std::string ScenarioDriver::where(const TimedLine& t) const { return file_ + ":" + std::to_string(t.line) + ": "; }
+std::string ScenarioDriver::where(const TimedLine& t) const {
+  return file_ + ":" + std::to_string(t.line) + ": ";
+}
 
 }  // namespace sim

@@ -29,8 +29,9 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
   app.loadSceneNow("bench");
   app.frame(1.0f / 60.0f);
   for (auto _ : state) app.frame(1.0f / 60.0f);
-  state.counters["ns_per_object"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,8 @@ frontend::Desktop& desktop() {
 }
 
 std::filesystem::path tempDataDir() {
-  const auto dir = std::filesystem::temp_directory_path() / ("hoops-bench-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("hoops-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -57,7 +58,8 @@ void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bo
     glFinish();
   }
   state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
-  state.counters["drawCalls"] = static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+  state.counters["drawCalls"] =
+      static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -70,8 +72,14 @@ void BM_GameSceneFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("simulate")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameSceneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("simulate")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The 3D pass alone, to tell its share from the UI's.
 void BM_GameScene3dOnly(benchmark::State& state) {
@@ -96,7 +104,11 @@ void BM_GameScene3dOnly(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_GameScene3dOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameScene3dOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // About 20,000 lit triangles (twelve balls of 1,728) and one label, for comparison with the
 // platform notes' reference frame.
@@ -109,7 +121,8 @@ void BM_ReferenceLoad720p(benchmark::State& state) {
     cam.addComponent<engine::Camera>();
     for (int i = 0; i < 12; ++i) {
       engine::GameObject& ball = s.create("ball");
-      ball.transform().setPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) + 0.5f, 0});
+      ball.transform().setPosition(
+          {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) + 0.5f, 0});
       auto& r = ball.addComponent<engine::MeshRenderer>();
       r.mesh = engine::MeshKind::Ball;
       r.size = {0.8f, 0.8f, 0.8f};
@@ -124,7 +137,11 @@ void BM_ReferenceLoad720p(benchmark::State& state) {
   app.loadSceneNow("reference");
   drawFrames(state, app, {720, 1280}, false);
 }
-BENCHMARK(BM_ReferenceLoad720p)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReferenceLoad720p)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <cstddef>
 #include <random>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "tests/tween/allocation_count.h"
 #include "tween/curves/curves.h"

@@ -1,10 +1,10 @@
+#include <benchmark/benchmark.h>
+#include <tweeny.h>
+
 #include <cstddef>
 #include <cstdint>  // tweeny's header uses the fixed-width integers without including this
 #include <random>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <tweeny.h>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
@@ -71,7 +71,8 @@ void BM_JuiceMoveToStep(benchmark::State& state) {
       static_cast<double>(tween_testing::allocationCount() - allocationsBefore) / steps;
   state.counters["items"] = kTweens;
 
-  const double physicsSteps = (app.time().fixedTime() - fixedBefore) / engine::Time::kFixedDeltaTime;
+  const double physicsSteps =
+      (app.time().fixedTime() - fixedBefore) / engine::Time::kFixedDeltaTime;
   if (std::abs(physicsSteps - static_cast<double>(state.iterations())) > 0.5) {
     state.SkipWithError("a frame did not take exactly one physics step");
   }
@@ -85,7 +86,9 @@ BENCHMARK(BM_JuiceMoveToStep)->Unit(benchmark::kMicrosecond);
 void BM_TweenyStep(benchmark::State& state) {
   const tween::EasingCurve curve = tween::Curves::ExpoEaseOut();
   const tween::EasingCurve* shared = &curve;
-  const auto ease = [shared](float p, float a, float b) { return a + (b - a) * shared->evaluate(p); };
+  const auto ease = [shared](float p, float a, float b) {
+    return a + (b - a) * shared->evaluate(p);
+  };
   const std::vector<Path> route = paths();
   std::vector<tweeny::tween<float, float, float>> tweens;
   tweens.reserve(kTweens);

@@ -1,7 +1,7 @@
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/tween/ratio_reporter.h"
 

@@ -52,7 +52,8 @@ App::App(AppOptions options)
   if (!options_.dataDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec) log::error("cannot create data directory " + options_.dataDir.string() + ": " + ec.message());
+    if (ec)
+      log::error("cannot create data directory " + options_.dataDir.string() + ": " + ec.message());
     prefsFile = options_.dataDir / "prefs.sqlite";
   }
   prefs_ = std::make_unique<PreferenceStore>(prefsFile, &events_);
@@ -259,7 +260,8 @@ void App::resumeRoutines(WaitKind kind) {
   for (std::size_t i = 0; i < n; ++i) {
     if (!routines_[i].handle) continue;
     const WaitKind w = routines_[i].wait;
-    const bool frameWait = w == WaitKind::Seconds || w == WaitKind::NextFrame || w == WaitKind::Until;
+    const bool frameWait =
+        w == WaitKind::Seconds || w == WaitKind::NextFrame || w == WaitKind::Until;
     if (framePass ? !frameWait : w != kind) continue;
     auto& promise = routines_[i].handle.promise();
     if (promise.suspendedPass >= pass) continue;
@@ -350,7 +352,8 @@ void App::openUrl(std::string_view url) {
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   const bool web = lower.starts_with("http://") || lower.starts_with("https://");
-  const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
+  const bool clean = std::none_of(url.begin(), url.end(),
+                                  [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
   if (!web || !clean) {
     log::error("refused to open a link that is not a plain http(s) address: " + std::string(url));
     return;

@@ -115,7 +115,9 @@ class App {
 
   /// Opens an http(s) address through the link opener; anything else is refused with an error.
   void openUrl(std::string_view url);
-  void setLinkOpener(std::function<void(const std::string&)> opener) { linkOpener_ = std::move(opener); }
+  void setLinkOpener(std::function<void(const std::string&)> opener) {
+    linkOpener_ = std::move(opener);
+  }
   /// Ends the run after this frame.
   void quit();
   bool quitRequested() const { return quit_; }

@@ -25,7 +25,9 @@ struct LocalDateTime {
   /// Whole days from `earlier` to this instant, truncated toward zero (negative when earlier
   /// lies in the future).
   std::int64_t wholeDaysSince(const LocalDateTime& earlier) const;
-  LocalDateTime plusSeconds(std::int64_t seconds) const { return fromSeconds(toSeconds() + seconds); }
+  LocalDateTime plusSeconds(std::int64_t seconds) const {
+    return fromSeconds(toSeconds() + seconds);
+  }
   bool valid() const;
 
   /// "YYYY-MM-DD HH:MM:SS": fixed and locale-independent.

@@ -17,9 +17,10 @@ class Transform;
 
 /// What a collision-enter hook learns about the contact.
 struct Collision {
-  Collider* collider = nullptr;     ///< the other body's collider
-  GameObject* gameObject = nullptr; ///< the other body's object
-  vec3 relativeVelocity{0, 0, 0};   ///< velocity of the other body relative to this one, before impact
+  Collider* collider = nullptr;      ///< the other body's collider
+  GameObject* gameObject = nullptr;  ///< the other body's object
+  vec3 relativeVelocity{0, 0,
+                        0};  ///< velocity of the other body relative to this one, before impact
   vec3 point{0, 0, 0};
 };
 

@@ -12,7 +12,8 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name, bool ui)
     : scene_(&scene),
       name_(std::move(name)),
-      transform_(ui ? std::make_unique<RectTransform>(*this) : std::make_unique<Transform>(*this)) {}
+      transform_(ui ? std::make_unique<RectTransform>(*this) : std::make_unique<Transform>(*this)) {
+}
 
 GameObject::~GameObject() {
   // Components go before the transform: their destructors may still read it.
@@ -29,7 +30,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   App& a = app();
   a.registerComponent(c);
-  if (a.building() || !activeInHierarchy_) return;  // awoken at the end of the build / on activation
+  if (a.building() || !activeInHierarchy_)
+    return;  // awoken at the end of the build / on activation
   c.awoken_ = true;
   c.awake();
   if (c.alive() && activeInHierarchy_ && !c.enabledCalled_) {

@@ -44,13 +44,14 @@ class OperationTable {
 }  // namespace engine
 
 /// Table entry for a parameterless member operation of `Class`.
-#define HOOPS_OP(Class, method) \
-  ::engine::Operation { #method, [](::engine::Component& c, std::string_view) { static_cast<Class&>(c).method(); } }
+#define HOOPS_OP(Class, method)                                                                 \
+  ::engine::Operation {                                                                         \
+#method, [](::engine::Component & c, std::string_view) { static_cast<Class&>(c).method(); } \
+  }
 
 /// Table entry for a member operation of `Class` taking one text.
-#define HOOPS_OP_TEXT(Class, method)                                          \
-  ::engine::Operation {                                                       \
-    #method, [](::engine::Component& c, std::string_view text) {              \
-      static_cast<Class&>(c).method(std::string(text));                       \
-    }                                                                         \
+#define HOOPS_OP_TEXT(Class, method)                                                         \
+  ::engine::Operation {                                                                      \
+#method, [](::engine::Component & c,                                                     \
+                std::string_view text) { static_cast<Class&>(c).method(std::string(text)); } \
   }

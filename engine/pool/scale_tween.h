@@ -19,8 +19,8 @@ struct ScaleTweenArgs {
   float time = 1;
   bool ignoreTimeScale = true;  ///< count unscaled time (works at time scale 0)
   Ease ease = Ease::ExpoOut;
-  std::string onComplete;              ///< operation name; empty: none
-  Handle<GameObject> onCompleteTarget; ///< defaults to the scaled object
+  std::string onComplete;               ///< operation name; empty: none
+  Handle<GameObject> onCompleteTarget;  ///< defaults to the scaled object
 };
 
 /// Starts (or restarts) the scale tween of `object`.

@@ -84,11 +84,11 @@ class Light : public Component {
 
 /// Particle looks the frontend draws, by ParticleSystem::effect. Unknown names draw sparks.
 namespace effects {
-inline constexpr std::string_view kStars = "stars";      ///< star burst of a basket
-inline constexpr std::string_view kBigHit = "bighit";    ///< ring and sparks of a big score
-inline constexpr std::string_view kFire = "fire";        ///< flames trailing the bonus ball
-inline constexpr std::string_view kGlass = "glass";      ///< glints of a shattering board
-inline constexpr std::string_view kConfetti = "confetti";///< an unlocked skin
+inline constexpr std::string_view kStars = "stars";        ///< star burst of a basket
+inline constexpr std::string_view kBigHit = "bighit";      ///< ring and sparks of a big score
+inline constexpr std::string_view kFire = "fire";          ///< flames trailing the bonus ball
+inline constexpr std::string_view kGlass = "glass";        ///< glints of a shattering board
+inline constexpr std::string_view kConfetti = "confetti";  ///< an unlocked skin
 inline constexpr std::string_view kSparks = "sparks";
 }  // namespace effects
 
@@ -105,8 +105,8 @@ inline constexpr std::string_view kArrowRight = "arrowRight";
 inline constexpr std::string_view kLock = "lock";
 inline constexpr std::string_view kClose = "close";
 inline constexpr std::string_view kPlay = "play";
-inline constexpr std::string_view kGlow = "glow";        ///< soft radial glow
-inline constexpr std::string_view kBall = "ball";        ///< basketball icon
+inline constexpr std::string_view kGlow = "glow";  ///< soft radial glow
+inline constexpr std::string_view kBall = "ball";  ///< basketball icon
 }  // namespace sprites
 
 }  // namespace engine

@@ -33,9 +33,9 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double wakeTime = 0;               // Seconds: game time at which to resume
-    std::uint64_t suspendedPass = 0;   // resumes only in a later pass than the one it waited in
-    std::int64_t suspendedFrame = 0;   // frame waits (next frame, seconds, until) need a later frame
+    double wakeTime = 0;              // Seconds: game time at which to resume
+    std::uint64_t suspendedPass = 0;  // resumes only in a later pass than the one it waited in
+    std::int64_t suspendedFrame = 0;  // frame waits (next frame, seconds, until) need a later frame
     std::function<bool()> until;
 
     Routine get_return_object() {

@@ -28,7 +28,9 @@ class Scene {
   /// Creates an empty object (a UI object gets a rectangle transform) under `parent`.
   GameObject& create(std::string name, GameObject* parent = nullptr, bool ui = false);
   /// Creates a UI object under `parent` (shorthand for create(name, parent, true)).
-  GameObject& createUi(std::string name, GameObject* parent) { return create(std::move(name), parent, true); }
+  GameObject& createUi(std::string name, GameObject* parent) {
+    return create(std::move(name), parent, true);
+  }
   /// A copy of the template at a world position and rotation, awake and (with a `spawn` event)
   /// active; with `active` false it is made inactive before anything wakes, silently.
   GameObject& instantiate(const Prefab& prefab, const vec3& position, const quat& rotation,

@@ -8,7 +8,9 @@ namespace engine {
 struct Rect {
   vec2 min{0, 0};
   vec2 max{0, 0};
-  bool contains(vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool contains(vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   vec2 size() const { return max - min; }
   vec2 center() const { return (min + max) * 0.5f; }
 };

@@ -29,7 +29,8 @@ bool takesRaycasts(const GameObject& o) {
 void visit(GameObject& o, vec2 point, GameObject*& hit) {
   if (!o.alive() || !o.activeInHierarchy()) return;
   if (const auto* group = o.getComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
-  if (RectTransform* rect = o.rectTransform(); rect && takesRaycasts(o) && rect->canvasRect().contains(point)) {
+  if (RectTransform* rect = o.rectTransform();
+      rect && takesRaycasts(o) && rect->canvasRect().contains(point)) {
     hit = &o;  // later in draw order wins
   }
   for (Transform* child : o.transform().children()) visit(child->gameObject(), point, hit);

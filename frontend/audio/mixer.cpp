@@ -74,7 +74,8 @@ std::size_t Mixer::voiceCount() const {
 
 void Mixer::callback(void* self, std::uint8_t* stream, int bytes) {
   // SDL holds the device lock around this call; its buffer is malloc-aligned float storage.
-  static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+  static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream),
+                                 bytes / static_cast<int>(sizeof(float)));
 }
 
 }  // namespace frontend

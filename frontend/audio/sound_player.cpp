@@ -10,7 +10,8 @@ Samples SoundPlayer::clip(std::string_view name) {
   if (auto it = byName_.find(name); it != byName_.end()) return it->second;
   const SoundKind kind = soundFor(name);
   Samples& shared = byKind_[kind];
-  if (!shared) shared = std::make_shared<const std::vector<float>>(synthesize(kind, Mixer::kSampleRate));
+  if (!shared)
+    shared = std::make_shared<const std::vector<float>>(synthesize(kind, Mixer::kSampleRate));
   byName_.emplace(std::string(name), shared);
   return shared;
 }
@@ -19,7 +20,8 @@ void SoundPlayer::preloadKnownClips() {
   for (std::string_view name : kKnownClips) clip(name);
 }
 
-void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view kind, const nlohmann::json& fields) {
+void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view kind,
+                          const nlohmann::json& fields) {
   if (kind != "sound") return;
   const auto name = fields.find("clip");
   if (name == fields.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
@@ -27,7 +29,8 @@ void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view
     return;
   }
   float volume = 1.0f;
-  if (const auto v = fields.find("volume"); v != fields.end() && v->is_number()) volume = v->get<float>();
+  if (const auto v = fields.find("volume"); v != fields.end() && v->is_number())
+    volume = v->get<float>();
   Samples samples = clip(name->get_ref<const std::string&>());
   ++played_;
   if (mixer_) mixer_->play(std::move(samples), volume);

@@ -12,8 +12,9 @@ namespace frontend {
 
 /// Clip names the scenes use, synthesised at start-up so the first basket does not stall.
 inline constexpr std::string_view kKnownClips[] = {
-    "hitnetSound",  "hitboardSound", "glassbreakSound", "bouncedSound",           "gameoverSound", "bounsSound",
-    "lastshotSound", "bigscoreSound", "effectScoreofShotSound", "clickSound", "switchSound",   "buySound",
+    "hitnetSound", "hitboardSound", "glassbreakSound", "bouncedSound",           "gameoverSound",
+    "bounsSound",  "lastshotSound", "bigscoreSound",   "effectScoreofShotSound", "clickSound",
+    "switchSound", "buySound",
 };
 
 /// Plays the engine's `sound` events ({"clip": name, "volume": v}) through a mixer. Each clip
@@ -23,7 +24,8 @@ class SoundPlayer : public engine::EventSink {
   /// `mixer` null: muted (events are still understood, nothing is heard).
   explicit SoundPlayer(Mixer* mixer) : mixer_(mixer) {}
 
-  void onEvent(double t, std::int64_t frame, std::string_view kind, const nlohmann::json& fields) override;
+  void onEvent(double t, std::int64_t frame, std::string_view kind,
+               const nlohmann::json& fields) override;
   /// Synthesises every name in kKnownClips.
   void preloadKnownClips();
   /// The samples for a clip name (synthesised on first use).

@@ -43,7 +43,8 @@ struct Clip {
   int rate;
   std::vector<float> samples;
   Clip(int sampleRate, float seconds)
-      : rate(sampleRate), samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate))) {}
+      : rate(sampleRate),
+        samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate))) {}
   float t(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
   // Adds a decaying sine that slides from f0 to f1, starting at `start` seconds.
   void tone(float start, float f0, float f1, float decay, float gain, float length) {
@@ -73,7 +74,8 @@ struct Clip {
     for (std::size_t i = 0; i < samples.size(); ++i) {
       float env = 1;
       if (i < fade) env = static_cast<float>(i) / static_cast<float>(fade);
-      if (samples.size() - 1 - i < fade) env = static_cast<float>(samples.size() - 1 - i) / static_cast<float>(fade);
+      if (samples.size() - 1 - i < fade)
+        env = static_cast<float>(samples.size() - 1 - i) / static_cast<float>(fade);
       samples[i] *= g * env;
     }
     return std::move(samples);
@@ -87,7 +89,8 @@ std::vector<float> swish(int rate) {
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const float u = c.t(i);
     const float env = std::min(1.0f, u / 0.03f) * std::exp(-7.0f * u);
-    c.samples[i] = filter.bandpass(noise.next(), 2500.0f + 5000.0f * u, 0.6f, static_cast<float>(rate)) * env;
+    c.samples[i] =
+        filter.bandpass(noise.next(), 2500.0f + 5000.0f * u, 0.6f, static_cast<float>(rate)) * env;
   }
   return c.finish(0.55f);
 }
@@ -97,7 +100,8 @@ std::vector<float> knock(int rate) {
   c.tone(0, 190, 120, 22, 1.0f, 0.28f);
   c.tone(0, 620, 560, 40, 0.35f, 0.12f);
   Noise noise;
-  for (std::size_t i = 0; i < c.samples.size() && c.t(i) < 0.006f; ++i) c.samples[i] += 0.5f * noise.next();
+  for (std::size_t i = 0; i < c.samples.size() && c.t(i) < 0.006f; ++i)
+    c.samples[i] += 0.5f * noise.next();
   return c.finish(0.8f);
 }
 
@@ -108,7 +112,8 @@ std::vector<float> glass(int rate) {
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const float u = c.t(i);
     const float x = noise.next();
-    c.samples[i] = (x - filter.bandpass(x, 1500.0f, 1.0f, static_cast<float>(rate))) * std::exp(-9.0f * u) * 0.6f;
+    c.samples[i] = (x - filter.bandpass(x, 1500.0f, 1.0f, static_cast<float>(rate))) *
+                   std::exp(-9.0f * u) * 0.6f;
   }
   // Tinkles of falling pieces at fixed pseudo-random moments and pitches.
   Noise pick;
@@ -126,7 +131,8 @@ std::vector<float> bounce(int rate) {
   Noise noise;
   Filter filter;
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
-    c.samples[i] += 0.6f * filter.bandpass(noise.next(), 300, 1.2f, static_cast<float>(rate)) * std::exp(-45.0f * c.t(i));
+    c.samples[i] += 0.6f * filter.bandpass(noise.next(), 300, 1.2f, static_cast<float>(rate)) *
+                    std::exp(-45.0f * c.t(i));
   }
   return c.finish(0.85f);
 }
@@ -162,7 +168,9 @@ std::vector<float> lastShot(int rate) {
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const float u = c.t(i);
     const float env = std::sin(std::min(1.0f, u / 0.9f) * std::numbers::pi_v<float>);
-    c.samples[i] = 0.5f * filter.bandpass(noise.next(), 400.0f + 2500.0f * u, 0.5f, static_cast<float>(rate)) * env;
+    c.samples[i] =
+        0.5f * filter.bandpass(noise.next(), 400.0f + 2500.0f * u, 0.5f, static_cast<float>(rate)) *
+        env;
   }
   c.tone(0, 300, 1200, 1.2f, 0.5f, 0.7f);
   c.tone(0.7f, 1568, 1568, 6, 0.5f, 0.2f);
@@ -214,12 +222,24 @@ SoundKind soundFor(std::string_view clipName) {
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   // Most specific first: "effectScoreofShotSound" mentions a shot but is a score sound.
   static constexpr std::array<std::pair<std::string_view, SoundKind>, 18> kPatterns{{
-      {"bigscore", SoundKind::BigScore}, {"effectscore", SoundKind::BigScore}, {"lastshot", SoundKind::LastShot},
-      {"hitnet", SoundKind::Swish},      {"swish", SoundKind::Swish},          {"glass", SoundKind::Glass},
-      {"break", SoundKind::Glass},       {"board", SoundKind::Knock},          {"knock", SoundKind::Knock},
-      {"bounce", SoundKind::Bounce},     {"gameover", SoundKind::Buzzer},      {"buzzer", SoundKind::Buzzer},
-      {"bouns", SoundKind::Fanfare},     {"bonus", SoundKind::Fanfare},        {"click", SoundKind::Click},
-      {"switch", SoundKind::Switch},     {"buy", SoundKind::Buy},              {"net", SoundKind::Swish},
+      {"bigscore", SoundKind::BigScore},
+      {"effectscore", SoundKind::BigScore},
+      {"lastshot", SoundKind::LastShot},
+      {"hitnet", SoundKind::Swish},
+      {"swish", SoundKind::Swish},
+      {"glass", SoundKind::Glass},
+      {"break", SoundKind::Glass},
+      {"board", SoundKind::Knock},
+      {"knock", SoundKind::Knock},
+      {"bounce", SoundKind::Bounce},
+      {"gameover", SoundKind::Buzzer},
+      {"buzzer", SoundKind::Buzzer},
+      {"bouns", SoundKind::Fanfare},
+      {"bonus", SoundKind::Fanfare},
+      {"click", SoundKind::Click},
+      {"switch", SoundKind::Switch},
+      {"buy", SoundKind::Buy},
+      {"net", SoundKind::Swish},
   }};
   for (const auto& [pattern, kind] : kPatterns) {
     if (name.find(pattern) != std::string::npos) return kind;
@@ -230,18 +250,30 @@ SoundKind soundFor(std::string_view clipName) {
 std::vector<float> synthesize(SoundKind kind, int sampleRate) {
   const int rate = std::max(8000, sampleRate);
   switch (kind) {
-    case SoundKind::Swish: return swish(rate);
-    case SoundKind::Knock: return knock(rate);
-    case SoundKind::Glass: return glass(rate);
-    case SoundKind::Bounce: return bounce(rate);
-    case SoundKind::Buzzer: return buzzer(rate);
-    case SoundKind::Fanfare: return fanfare(rate);
-    case SoundKind::LastShot: return lastShot(rate);
-    case SoundKind::BigScore: return bigScore(rate);
-    case SoundKind::Click: return click(rate);
-    case SoundKind::Switch: return switchBlip(rate);
-    case SoundKind::Buy: return buy(rate);
-    case SoundKind::Tone: break;
+    case SoundKind::Swish:
+      return swish(rate);
+    case SoundKind::Knock:
+      return knock(rate);
+    case SoundKind::Glass:
+      return glass(rate);
+    case SoundKind::Bounce:
+      return bounce(rate);
+    case SoundKind::Buzzer:
+      return buzzer(rate);
+    case SoundKind::Fanfare:
+      return fanfare(rate);
+    case SoundKind::LastShot:
+      return lastShot(rate);
+    case SoundKind::BigScore:
+      return bigScore(rate);
+    case SoundKind::Click:
+      return click(rate);
+    case SoundKind::Switch:
+      return switchBlip(rate);
+    case SoundKind::Buy:
+      return buy(rate);
+    case SoundKind::Tone:
+      break;
   }
   return neutralTone(rate);
 }

@@ -6,7 +6,20 @@
 namespace frontend {
 
 /// The sounds the desktop can make; clips map to them by name.
-enum class SoundKind { Swish, Knock, Glass, Bounce, Buzzer, Fanfare, LastShot, BigScore, Click, Switch, Buy, Tone };
+enum class SoundKind {
+  Swish,
+  Knock,
+  Glass,
+  Bounce,
+  Buzzer,
+  Fanfare,
+  LastShot,
+  BigScore,
+  Click,
+  Switch,
+  Buy,
+  Tone
+};
 
 /// Picks the sound for a clip name by pattern ("hitnetSound" is a swish, "hitboardSound" a
 /// knock, ...); names that match nothing get a short neutral tone.

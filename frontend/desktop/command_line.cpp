@@ -10,7 +10,8 @@ namespace {
 std::optional<double> number(std::string_view word) {
   double value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -21,15 +22,20 @@ std::optional<std::pair<int, int>> windowSize(std::string_view word) {
   int h = 0;
   const std::string_view ws = word.substr(0, x);
   const std::string_view hs = word.substr(x + 1);
-  if (std::from_chars(ws.data(), ws.data() + ws.size(), w).ptr != ws.data() + ws.size() || ws.empty()) return std::nullopt;
-  if (std::from_chars(hs.data(), hs.data() + hs.size(), h).ptr != hs.data() + hs.size() || hs.empty()) return std::nullopt;
+  if (std::from_chars(ws.data(), ws.data() + ws.size(), w).ptr != ws.data() + ws.size() ||
+      ws.empty())
+    return std::nullopt;
+  if (std::from_chars(hs.data(), hs.data() + hs.size(), h).ptr != hs.data() + hs.size() ||
+      hs.empty())
+    return std::nullopt;
   if (w < 90 || h < 160 || w > 8192 || h > 8192) return std::nullopt;
   return std::pair{w, h};
 }
 
 }  // namespace
 
-std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args, std::string& error) {
+std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args,
+                                            std::string& error) {
   CommandLine c;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
@@ -44,8 +50,8 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
       c.help = true;
     } else if (a == "--mute") {
       c.desktop.mute = true;
-    } else if (a == "--screenshot" || a == "--scene" || a == "--scenario" || a == "--data-dir" || a == "--font" ||
-               a == "--after" || a == "--size" || a == "--settings") {
+    } else if (a == "--screenshot" || a == "--scene" || a == "--scenario" || a == "--data-dir" ||
+               a == "--font" || a == "--after" || a == "--size" || a == "--settings") {
       const auto v = value();
       if (!v) return std::nullopt;
       if (a == "--screenshot") {
@@ -90,7 +96,8 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
 
 std::string usage() {
   return "usage: hoops [options]\n"
-         "  Plays Hoops in a 9:16 window; the mouse is the finger, Escape or Backspace the back key.\n"
+         "  Plays Hoops in a 9:16 window; the mouse is the finger, Escape or Backspace the back "
+         "key.\n"
          "  --mute                 no sound\n"
          "  --size WxH             window size (default 540x960)\n"
          "  --scene NAME           start in scene NAME instead of the first one\n"

@@ -24,7 +24,8 @@ struct CommandLine {
 
 /// Parses the arguments after the program name; nothing, with `error` naming the bad
 /// argument, when they do not make sense.
-std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args, std::string& error);
+std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args,
+                                            std::string& error);
 /// The --help text.
 std::string usage();
 

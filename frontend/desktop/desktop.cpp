@@ -26,7 +26,8 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr double kMaxFrame = 0.1;
 
 double seconds() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -140,8 +141,8 @@ void Desktop::play(const DesktopRun& run) {
   detach(run);
 }
 
-bool Desktop::screenshot(const DesktopRun& run, double secondsToRun, const std::filesystem::path& file,
-                         std::string& error) {
+bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
+                         const std::filesystem::path& file, std::string& error) {
   attach(run);
   pointer_.reset();
   const int frames = std::max(1, static_cast<int>(std::lround(secondsToRun * 60.0)));

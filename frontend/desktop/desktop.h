@@ -53,7 +53,8 @@ class Desktop {
   void play(const DesktopRun& run);
   /// Runs `seconds` of frames at exactly 1/60 s (at least one), then writes the last picture
   /// to `file` as a PNG. False with `error` set when the file cannot be written.
-  bool screenshot(const DesktopRun& run, double seconds, const std::filesystem::path& file, std::string& error);
+  bool screenshot(const DesktopRun& run, double seconds, const std::filesystem::path& file,
+                  std::string& error);
 
   Window& window() { return *window_; }
   FrameRenderer& renderer() { return *renderer_; }
@@ -66,7 +67,6 @@ class Desktop {
   void attach(const DesktopRun& run);
   void detach(const DesktopRun& run);
   void render(const DesktopRun& run, std::optional<engine::vec2> pointer);
-
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<TextRasterizer> text_;

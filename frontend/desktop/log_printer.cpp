@@ -4,7 +4,8 @@
 
 namespace frontend {
 
-void LogPrinter::onEvent(double t, std::int64_t /*frame*/, std::string_view kind, const nlohmann::json& fields) {
+void LogPrinter::onEvent(double t, std::int64_t /*frame*/, std::string_view kind,
+                         const nlohmann::json& fields) {
   if (kind != "log" || !fields.is_object()) return;
   const std::string level = fields.value("level", std::string("info"));
   const std::string text = fields.value("text", std::string());

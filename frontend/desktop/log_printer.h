@@ -11,7 +11,8 @@ namespace frontend {
 class LogPrinter : public engine::EventSink {
  public:
   explicit LogPrinter(std::FILE* out = stderr) : out_(out) {}
-  void onEvent(double t, std::int64_t frame, std::string_view kind, const nlohmann::json& fields) override;
+  void onEvent(double t, std::int64_t frame, std::string_view kind,
+               const nlohmann::json& fields) override;
 
  private:
   std::FILE* out_;

@@ -83,7 +83,8 @@ std::optional<HostAction> HostScreenView::release(const HostScreenState& state, 
 void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) const {
   if (state.kind == HostScreenKind::None) return;
   const Rect full{{0, 0}, engine::Canvas::kReferenceSize};
-  auto button = [&](const Rect& r, HostAction action, vec4 color, const char* label, vec4 ink, UiShape shape) {
+  auto button = [&](const Rect& r, HostAction action, vec4 color, const char* label, vec4 ink,
+                    UiShape shape) {
     float shade = 1;
     if (pressed_ == action) {
       shade = 0.8f;
@@ -98,7 +99,8 @@ void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) cons
       painter.rect(full, kDim);
       painter.rect({{0, -60}, {1080, 780}}, kSheet, UiShape::Rounded);
       painter.text("账号登录", 60, kInk, {{0, 620}, {1080, 720}}, engine::TextAlign::Center);
-      painter.text("游客账号，一键进入游戏", 38, kMuted, {{0, 500}, {1080, 580}}, engine::TextAlign::Center);
+      painter.text("游客账号，一键进入游戏", 38, kMuted, {{0, 500}, {1080, 580}},
+                   engine::TextAlign::Center);
       button(kLoginButton, HostAction::LoginConfirm, kAccent, "一键登录", kWhite, UiShape::Rounded);
       button(kLoginCancel, HostAction::LoginCancel, kGrey, "取消", kInk, UiShape::Rounded);
       break;
@@ -107,17 +109,20 @@ void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) cons
       painter.rect({{90, 700}, {990, 1220}}, {0.12f, 0.16f, 0.28f, 1}, UiShape::Rounded);
       painter.rect({{440, 860}, {640, 1060}}, {1, 1, 1, 0.85f}, UiShape::Play);
       painter.text("广告视频", 56, kWhite, {{90, 1240}, {990, 1340}}, engine::TextAlign::Center);
-      const std::string status = state.secondsLeft > 0 ? secondsText(state.secondsLeft) : "奖励已获得";
+      const std::string status =
+          state.secondsLeft > 0 ? secondsText(state.secondsLeft) : "奖励已获得";
       painter.rect({{720, 1780}, {1040, 1870}}, {0, 0, 0, 0.6f}, UiShape::Rounded);
       painter.text(status, 40, kWhite, {{720, 1780}, {1040, 1870}}, engine::TextAlign::Center);
-      button(kVideoClose, HostAction::VideoClose, {0.25f, 0.25f, 0.28f, 0.9f}, "", kWhite, UiShape::Circle);
+      button(kVideoClose, HostAction::VideoClose, {0.25f, 0.25f, 0.28f, 0.9f}, "", kWhite,
+             UiShape::Circle);
       painter.rect({{65, 1795}, {125, 1855}}, kWhite, UiShape::Close);
       break;
     }
     case HostScreenKind::ExitConfirm:
       painter.rect(full, kDim);
       painter.rect({{140, 720}, {940, 1200}}, kSheet, UiShape::Rounded);
-      painter.text("确定要退出游戏吗？", 50, kInk, {{140, 1000}, {940, 1120}}, engine::TextAlign::Center);
+      painter.text("确定要退出游戏吗？", 50, kInk, {{140, 1000}, {940, 1120}},
+                   engine::TextAlign::Center);
       button(kExitCancel, HostAction::ExitCancel, kGrey, "取消", kInk, UiShape::Rounded);
       button(kExitConfirm, HostAction::ExitConfirm, kDanger, "退出", kWhite, UiShape::Rounded);
       break;

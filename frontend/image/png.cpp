@@ -8,7 +8,8 @@
 namespace frontend {
 
 bool writePng(const std::filesystem::path& file, const Picture& p, std::string& error) {
-  const std::size_t expected = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+  const std::size_t expected =
+      static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
   if (p.width <= 0 || p.height <= 0 || p.rgba.size() != expected) {
     error = "picture of " + std::to_string(p.width) + "x" + std::to_string(p.height) + " has " +
             std::to_string(p.rgba.size()) + " bytes";
@@ -38,7 +39,8 @@ bool readPng(const std::filesystem::path& file, Picture& p, std::string& error) 
     error = "cannot read " + file.string() + ": " + stbi_failure_reason();
     return false;
   }
-  p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
+  p.rgba.assign(data,
+                data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
   stbi_image_free(data);
   return true;
 }

@@ -15,7 +15,8 @@ bool InputRouter::hostScreenUp() const {
 
 bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
   auto toScreen = [&](int x, int y) {
-    return windowToScreen({static_cast<float>(x), static_cast<float>(y)}, viewport, app_.screenSize());
+    return windowToScreen({static_cast<float>(x), static_cast<float>(y)}, viewport,
+                          app_.screenSize());
   };
   switch (e.type) {
     case SDL_QUIT:
@@ -34,8 +35,9 @@ bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
       if (e.button.button == SDL_BUTTON_LEFT) release(toScreen(e.button.x, e.button.y));
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                                e.key.keysym.sym == SDLK_AC_BACK)) {
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+           e.key.keysym.sym == SDLK_AC_BACK)) {
         back();
       }
       if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F3 && onDebugKey) onDebugKey();
@@ -75,7 +77,8 @@ void InputRouter::release(engine::vec2 screen) {
     held_.push_back({Kind::Release, screen});
   } else if (route == Route::Host && host_ && view_) {
     // Released even when the screen has gone meanwhile, so no button stays pressed.
-    if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen))) host_->act(*action);
+    if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen)))
+      host_->act(*action);
   }
 }
 

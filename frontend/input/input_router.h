@@ -29,7 +29,8 @@ class HostScreenView;
 class InputRouter {
  public:
   /// `host` and `view` may be null (no stand-in host screens).
-  InputRouter(engine::App& app, HostScreens* host, HostScreenView* view) : app_(app), host_(host), view_(view) {}
+  InputRouter(engine::App& app, HostScreens* host, HostScreenView* view)
+      : app_(app), host_(host), view_(view) {}
 
   /// Handles one event with the game's area of the window at `viewport` (mouse units).
   /// Returns false when the player closed the window.

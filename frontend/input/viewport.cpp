@@ -24,8 +24,10 @@ Viewport Viewport::letterbox(int windowWidth, int windowHeight, float aspect) {
 
 engine::vec2 windowToScreen(engine::vec2 p, const Viewport& v, engine::vec2 logicalSize) {
   if (v.width <= 0 || v.height <= 0) return {0, 0};
-  const float u = std::clamp((p.x - static_cast<float>(v.x)) / static_cast<float>(v.width), 0.0f, 1.0f);
-  const float t = std::clamp((p.y - static_cast<float>(v.y)) / static_cast<float>(v.height), 0.0f, 1.0f);
+  const float u =
+      std::clamp((p.x - static_cast<float>(v.x)) / static_cast<float>(v.width), 0.0f, 1.0f);
+  const float t =
+      std::clamp((p.y - static_cast<float>(v.y)) / static_cast<float>(v.height), 0.0f, 1.0f);
   return {u * logicalSize.x, (1.0f - t) * logicalSize.y};
 }
 

@@ -20,6 +20,7 @@ struct Viewport {
 /// Maps a window point (origin top left) to the engine's screen space of `logicalSize`
 /// (origin bottom left) through `viewport`; points in the bars are clamped to its edge, so a
 /// swipe released outside still ends where the player let go.
-engine::vec2 windowToScreen(engine::vec2 windowPoint, const Viewport& viewport, engine::vec2 logicalSize);
+engine::vec2 windowToScreen(engine::vec2 windowPoint, const Viewport& viewport,
+                            engine::vec2 logicalSize);
 
 }  // namespace frontend

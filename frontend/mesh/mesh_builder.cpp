@@ -25,7 +25,8 @@ void orientToNormals(MeshData& mesh) {
     const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
     const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
     const vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-    if (glm::dot(face, a.normal + b.normal + c.normal) < 0) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    if (glm::dot(face, a.normal + b.normal + c.normal) < 0)
+      std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
   }
 }
 
@@ -57,9 +58,11 @@ MeshData buildSphere(float diameter, int segments, int rings) {
     const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
     for (int j = 0; j <= segments; ++j) {
       const float phi = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
-      const vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-      m.addVertex(n * r, n, {static_cast<float>(j) / static_cast<float>(segments),
-                             1 - static_cast<float>(i) / static_cast<float>(rings)});
+      const vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
+                   std::sin(theta) * std::sin(phi)};
+      m.addVertex(n * r, n,
+                  {static_cast<float>(j) / static_cast<float>(segments),
+                   1 - static_cast<float>(i) / static_cast<float>(rings)});
     }
   }
   const auto row = static_cast<std::uint32_t>(segments + 1);
@@ -79,7 +82,9 @@ void addDisc(MeshData& m, float r, float y, vec3 normal, int segments) {
     const float phi = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
     m.addVertex({r * std::cos(phi), y, r * std::sin(phi)}, normal,
                 {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)});
-    if (j > 0) m.addTriangle(center, center + static_cast<std::uint32_t>(j), center + static_cast<std::uint32_t>(j) + 1);
+    if (j > 0)
+      m.addTriangle(center, center + static_cast<std::uint32_t>(j),
+                    center + static_cast<std::uint32_t>(j) + 1);
   }
 }
 
@@ -111,7 +116,8 @@ MeshData buildTorus(float ringRadius, float tubeRadius, int segments, int sides)
       const float psi = 2 * kPi * static_cast<float>(j) / static_cast<float>(sides);
       const vec3 n = radial * std::cos(psi) + vec3(0, std::sin(psi), 0);
       m.addVertex(radial * ringRadius + n * tubeRadius, n,
-                  {static_cast<float>(i) / static_cast<float>(segments), static_cast<float>(j) / static_cast<float>(sides)});
+                  {static_cast<float>(i) / static_cast<float>(segments),
+                   static_cast<float>(j) / static_cast<float>(sides)});
     }
   }
   const auto row = static_cast<std::uint32_t>(sides + 1);
@@ -176,7 +182,8 @@ MeshData buildNet(float topDiameter, float height, float bottomDiameter) {
         m,
         [&, t](float u) {
           const float phi = u * 2 * kPi;
-          return vec3(radius(t) * std::cos(phi), -t * height - kWidth * 0.5f, radius(t) * std::sin(phi));
+          return vec3(radius(t) * std::cos(phi), -t * height - kWidth * 0.5f,
+                      radius(t) * std::sin(phi));
         },
         kStrands * 2, kWidth * 1.5f);
   }
@@ -188,7 +195,9 @@ MeshData buildShard(vec3 size) {
   // given shard always looks the same.
   const float k = std::fmod(std::abs(size.x * 37.0f + size.y * 91.0f), 1.0f);
   const vec3 h = size * 0.5f;
-  const vec2 corners[3] = {{-h.x, -h.y}, {h.x, -h.y + size.y * (0.2f + 0.5f * k)}, {-h.x + size.x * (0.6f - 0.4f * k), h.y}};
+  const vec2 corners[3] = {{-h.x, -h.y},
+                           {h.x, -h.y + size.y * (0.2f + 0.5f * k)},
+                           {-h.x + size.x * (0.6f - 0.4f * k), h.y}};
   MeshData m;
   for (float side : {-1.0f, 1.0f}) {
     const vec3 n{0, 0, side};
@@ -258,7 +267,8 @@ MeshData buildQuad(vec2 size) {
 }
 
 bool isDoubleSided(engine::MeshKind kind) {
-  return kind == engine::MeshKind::Net || kind == engine::MeshKind::Shard || kind == engine::MeshKind::Plane;
+  return kind == engine::MeshKind::Net || kind == engine::MeshKind::Shard ||
+         kind == engine::MeshKind::Plane;
 }
 
 }  // namespace frontend

@@ -20,7 +20,9 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 
   std::size_t triangleCount() const { return indices.size() / 3; }
-  void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+  void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    indices.insert(indices.end(), {a, b, c});
+  }
   /// Appends a quad a-b-c-d (in order around its edge) as two triangles.
   void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     addTriangle(a, b, c);

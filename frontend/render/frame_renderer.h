@@ -44,7 +44,8 @@ class FrameRenderer {
   int uiDrawCalls() const { return batch_.drawCalls(); }
 
  private:
-  explicit FrameRenderer(TextRasterizer& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
+  explicit FrameRenderer(TextRasterizer& text)
+      : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
   FrameTarget target_;
   SceneRenderer scene_;

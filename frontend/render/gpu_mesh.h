@@ -12,7 +12,16 @@
 namespace frontend {
 
 /// How the lit shader paints a mesh (its uStyle).
-enum class Style { Plain = 0, Ball = 1, Court = 2, Board = 3, Net = 4, Glass = 5, Unlit = 6, Blob = 7 };
+enum class Style {
+  Plain = 0,
+  Ball = 1,
+  Court = 2,
+  Board = 3,
+  Net = 4,
+  Glass = 5,
+  Unlit = 6,
+  Blob = 7
+};
 
 /// Which uploaded mesh a draw uses: a procedural kind at a size, or one of the renderer's own
 /// quads (sprites and blob shadows).

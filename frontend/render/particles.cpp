@@ -13,8 +13,8 @@ using engine::vec4;
 namespace {
 
 struct Look {
-  int burst = 0;        ///< particles per play()
-  float rate = 0;       ///< particles per second while emitting (continuous looks)
+  int burst = 0;   ///< particles per play()
+  float rate = 0;  ///< particles per second while emitting (continuous looks)
   float speedMin = 1, speedMax = 2;
   float lifeMin = 0.5f, lifeMax = 1;
   float sizeMin = 0.05f, sizeMax = 0.1f;
@@ -29,18 +29,108 @@ struct Look {
   vec4 colorB{1, 1, 1, 1};
 };
 
-const Look kStars{26, 0, 1.5f, 3.2f, 0.7f, 1.1f, 0.10f, 0.18f, 0.4f, -3, 1.5f, 0.6f, ParticleShape::Star, true, true,
-                  {1, 1, 1, 1}, {1, 1, 1, 1}};
-const Look kBigHit{44, 0, 3.0f, 5.5f, 0.5f, 0.9f, 0.06f, 0.10f, 0.3f, -5, 2.0f, 0.4f, ParticleShape::Glow, true, true,
-                   {1, 1, 0.8f, 1}, {1, 0.7f, 0.2f, 1}};
-const Look kFire{0, 70, 0.2f, 0.6f, 0.35f, 0.6f, 0.22f, 0.30f, 0.2f, 1.5f, 1.0f, 1.0f, ParticleShape::Glow, true, false,
-                 {1, 0.6f, 0.12f, 0.9f}, {1, 0.22f, 0.05f, 0.8f}};
-const Look kGlass{30, 0, 1.0f, 3.0f, 0.6f, 1.2f, 0.04f, 0.08f, 0.6f, -6, 0.8f, 0.3f, ParticleShape::Flake, true, false,
-                  {0.8f, 0.95f, 1, 1}, {1, 1, 1, 1}};
-const Look kConfetti{60, 0, 2.0f, 4.0f, 1.2f, 2.0f, 0.06f, 0.10f, 1.0f, -2.5f, 2.0f, 0.8f, ParticleShape::Flake, false, false,
-                     {1, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 1, 1}};
-const Look kSparks{24, 0, 1.0f, 2.5f, 0.4f, 0.8f, 0.05f, 0.09f, 0.4f, -4, 1.0f, 0.4f, ParticleShape::Glow, true, true,
-                   {1, 1, 1, 1}, {1, 1, 1, 1}};
+const Look kStars{26,
+                  0,
+                  1.5f,
+                  3.2f,
+                  0.7f,
+                  1.1f,
+                  0.10f,
+                  0.18f,
+                  0.4f,
+                  -3,
+                  1.5f,
+                  0.6f,
+                  ParticleShape::Star,
+                  true,
+                  true,
+                  {1, 1, 1, 1},
+                  {1, 1, 1, 1}};
+const Look kBigHit{44,
+                   0,
+                   3.0f,
+                   5.5f,
+                   0.5f,
+                   0.9f,
+                   0.06f,
+                   0.10f,
+                   0.3f,
+                   -5,
+                   2.0f,
+                   0.4f,
+                   ParticleShape::Glow,
+                   true,
+                   true,
+                   {1, 1, 0.8f, 1},
+                   {1, 0.7f, 0.2f, 1}};
+const Look kFire{0,
+                 70,
+                 0.2f,
+                 0.6f,
+                 0.35f,
+                 0.6f,
+                 0.22f,
+                 0.30f,
+                 0.2f,
+                 1.5f,
+                 1.0f,
+                 1.0f,
+                 ParticleShape::Glow,
+                 true,
+                 false,
+                 {1, 0.6f, 0.12f, 0.9f},
+                 {1, 0.22f, 0.05f, 0.8f}};
+const Look kGlass{30,
+                  0,
+                  1.0f,
+                  3.0f,
+                  0.6f,
+                  1.2f,
+                  0.04f,
+                  0.08f,
+                  0.6f,
+                  -6,
+                  0.8f,
+                  0.3f,
+                  ParticleShape::Flake,
+                  true,
+                  false,
+                  {0.8f, 0.95f, 1, 1},
+                  {1, 1, 1, 1}};
+const Look kConfetti{60,
+                     0,
+                     2.0f,
+                     4.0f,
+                     1.2f,
+                     2.0f,
+                     0.06f,
+                     0.10f,
+                     1.0f,
+                     -2.5f,
+                     2.0f,
+                     0.8f,
+                     ParticleShape::Flake,
+                     false,
+                     false,
+                     {1, 0.3f, 0.3f, 1},
+                     {0.3f, 0.5f, 1, 1}};
+const Look kSparks{24,
+                   0,
+                   1.0f,
+                   2.5f,
+                   0.4f,
+                   0.8f,
+                   0.05f,
+                   0.09f,
+                   0.4f,
+                   -4,
+                   1.0f,
+                   0.4f,
+                   ParticleShape::Glow,
+                   true,
+                   true,
+                   {1, 1, 1, 1},
+                   {1, 1, 1, 1}};
 
 const Look& lookOf(std::string_view effect) {
   if (effect == engine::effects::kStars) return kStars;
@@ -73,7 +163,8 @@ vec3 randomDirection(std::uint64_t& state, float upward) {
 }
 
 vec4 hueColor(float h) {
-  const vec3 k = glm::clamp(glm::abs(glm::mod(vec3(h * 6) + vec3(0, 4, 2), 6.0f) - 3.0f) - 1.0f, 0.0f, 1.0f);
+  const vec3 k =
+      glm::clamp(glm::abs(glm::mod(vec3(h * 6) + vec3(0, 4, 2), 6.0f) - 3.0f) - 1.0f, 0.0f, 1.0f);
   return {k, 1};
 }
 
@@ -98,7 +189,8 @@ void ParticleSimulator::update(const EmitterInput& in) {
   auto [it, created] = emitters_.try_emplace(in.id);
   Emitter& e = it->second;
   if (created) {
-    e.rng = seed_ ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(in.id)) * 0x100000001B3ull);
+    e.rng =
+        seed_ ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(in.id)) * 0x100000001B3ull);
     e.lastTime = now_;
   }
   const float dt = static_cast<float>(std::clamp(now_ - e.lastTime, 0.0, kMaxFrameGap));
@@ -169,7 +261,8 @@ void ParticleSimulator::spawn(Emitter& e, const EmitterInput& in, int count) {
     p.drag = look.drag;
     p.shape = look.shape;
     p.additive = look.additive;
-    const vec4 base = confetti ? hueColor(uniform(e.rng, 0, 1)) : glm::mix(look.colorA, look.colorB, uniform(e.rng, 0, 1));
+    const vec4 base = confetti ? hueColor(uniform(e.rng, 0, 1))
+                               : glm::mix(look.colorA, look.colorB, uniform(e.rng, 0, 1));
     p.color = look.tintByEmitter ? glm::mix(base, base * in.color, 0.7f) : base;
     e.particles.push_back(p);
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -32,11 +32,11 @@ struct Particle {
 
 /// What one ParticleSystem looks like this frame.
 struct EmitterInput {
-  std::int32_t id = 0;          ///< the particle system's instance number
-  std::string_view effect;      ///< look name (engine::effects)
+  std::int32_t id = 0;      ///< the particle system's instance number
+  std::string_view effect;  ///< look name (engine::effects)
   engine::vec3 position{0, 0, 0};
   engine::vec4 color{1, 1, 1, 1};
-  double startedAt = -1;        ///< game time of the last play(), -1: never
+  double startedAt = -1;  ///< game time of the last play(), -1: never
   bool emitting = true;
 };
 

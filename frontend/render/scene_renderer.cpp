@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
 
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
@@ -78,9 +77,10 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::buildLit(LitProgram& lit, int style, int pointLights, std::string& error) {
-  const std::string head = "#version 330 core\n#define STYLE " + std::to_string(style) + "\n#define POINT_LIGHTS " +
-                           std::to_string(pointLights) + "\n";
-  lit.program = gl::Program::build("lit style " + std::to_string(style), head + shaders::kLitCommon + shaders::kLitVertex,
+  const std::string head = "#version 330 core\n#define STYLE " + std::to_string(style) +
+                           "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n";
+  lit.program = gl::Program::build("lit style " + std::to_string(style),
+                                   head + shaders::kLitCommon + shaders::kLitVertex,
                                    head + shaders::kLitCommon + shaders::kLitFragment, error);
   if (!lit.program) {
     lit.failed = true;
@@ -89,9 +89,11 @@ bool SceneRenderer::buildLit(LitProgram& lit, int style, int pointLights, std::s
   lit.size = lit.program.uniform("uSize");
   // Blocks an optimising compiler dropped (the blob program reads none) report no index.
   const GLuint frameIndex = glGetUniformBlockIndex(lit.program.id(), "Frame");
-  if (frameIndex != GL_INVALID_INDEX) glUniformBlockBinding(lit.program.id(), frameIndex, kFrameBinding);
+  if (frameIndex != GL_INVALID_INDEX)
+    glUniformBlockBinding(lit.program.id(), frameIndex, kFrameBinding);
   const GLuint skinIndex = glGetUniformBlockIndex(lit.program.id(), "Skins");
-  if (skinIndex != GL_INVALID_INDEX) glUniformBlockBinding(lit.program.id(), skinIndex, kSkinBinding);
+  if (skinIndex != GL_INVALID_INDEX)
+    glUniformBlockBinding(lit.program.id(), skinIndex, kSkinBinding);
   return true;
 }
 
@@ -110,9 +112,11 @@ bool SceneRenderer::init(std::string& error) {
   for (int style = 0; style < kStyles; ++style) {
     if (!buildLit(lit_[style][0], style, 0, error)) return false;
   }
-  background_ = gl::Program::build("background", shaders::kBackgroundVertex, shaders::kBackgroundFragment, error);
+  background_ = gl::Program::build("background", shaders::kBackgroundVertex,
+                                   shaders::kBackgroundFragment, error);
   if (!background_) return false;
-  particle_ = gl::Program::build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
+  particle_ =
+      gl::Program::build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
   if (!particle_) return false;
   emptyVao_ = gl::makeVertexArray();
   instances_ = gl::makeBuffer();
@@ -129,11 +133,14 @@ bool SceneRenderer::init(std::string& error) {
   glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
   const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(ParticleInstance, centerSize)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(ParticleInstance, centerSize)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(ParticleInstance, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(ParticleInstance, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(ParticleInstance, shape)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(ParticleInstance, shape)));
   for (GLuint a = 1; a <= 3; ++a) glVertexAttribDivisor(a, 1);
   glBindVertexArray(0);
 
@@ -183,24 +190,28 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
       if (auto* mr = dynamic_cast<engine::MeshRenderer*>(component)) {
         if (!mr->visible || !mr->material) continue;
         const engine::Material& mat = *mr->material;
-        Instance inst{o.transform().localToWorld(), mat.color,
-                      {static_cast<float>(mat.skin), mat.metallic, mat.smoothness, 0}, vec4(mat.emission, 0)};
+        Instance inst{o.transform().localToWorld(),
+                      mat.color,
+                      {static_cast<float>(mat.skin), mat.metallic, mat.smoothness, 0},
+                      vec4(mat.emission, 0)};
         const vec3 pos = o.transform().position();
         GpuMesh* m = &mesh({mr->mesh, MeshKey::Own::None, mr->size});
         const bool glass = mat.transparent || mat.color.w < 0.999f;
         (glass ? f.transparent : f.opaque).push_back({m, inst, depthOf(pos)});
-        if (mr->mesh == engine::MeshKind::Ball) f.balls.emplace_back(pos, mr->size.x * o.transform().lossyScale().x);
+        if (mr->mesh == engine::MeshKind::Ball)
+          f.balls.emplace_back(pos, mr->size.x * o.transform().lossyScale().x);
         if (mr->mesh == engine::MeshKind::Court && !f.haveFloor) {
           f.floorY = pos.y;
           f.haveFloor = true;
         }
       } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(component)) {
-        GpuMesh* m = &mesh({engine::MeshKind::Plane, MeshKey::Own::SpriteQuad, vec3(sprite->size, 0)});
+        GpuMesh* m =
+            &mesh({engine::MeshKind::Plane, MeshKey::Own::SpriteQuad, vec3(sprite->size, 0)});
         Instance inst{o.transform().localToWorld(), sprite->color, vec4(0), vec4(0)};
         f.transparent.push_back({m, inst, depthOf(o.transform().position())});
       } else if (auto* ps = dynamic_cast<engine::ParticleSystem*>(component)) {
-        particles_.update({ps->instanceId(), ps->effect, o.transform().position(), ps->color, ps->startedAt(),
-                           ps->emitting});
+        particles_.update({ps->instanceId(), ps->effect, o.transform().position(), ps->color,
+                           ps->startedAt(), ps->emitting});
       } else if (auto* light = dynamic_cast<engine::Light*>(component)) {
         const vec3 color = light->color * light->intensity;
         if (light->kind == engine::LightKind::Directional && !f.haveSun) {
@@ -212,7 +223,8 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
           f.sky = color;
           f.ground = color * 0.45f;
         } else if (light->kind == engine::LightKind::Point && f.pointCount < kMaxPointLights) {
-          f.pointPosition[f.pointCount] = vec4(o.transform().position(), std::max(0.01f, light->range));
+          f.pointPosition[f.pointCount] =
+              vec4(o.transform().position(), std::max(0.01f, light->range));
           f.pointColor[f.pointCount] = color;
           ++f.pointCount;
         }
@@ -236,7 +248,8 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
   }
 }
 
-void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection, const engine::Camera& camera) {
+void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection,
+                                const engine::Camera& camera) {
   FrameBlock block{};
   block.viewProjection = viewProjection;
   block.cameraPosition = vec4(camera.transform().position(), 1);
@@ -259,7 +272,8 @@ void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection,
 void SceneRenderer::drawBackground(const engine::Camera& camera) {
   const vec3 bg = vec3(camera.background);
   background_.use();
-  glUniform3fv(background_.uniform("uTop"), 1, glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
+  glUniform3fv(background_.uniform("uTop"), 1,
+               glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
   glUniform3fv(background_.uniform("uBottom"), 1, glm::value_ptr(bg * 0.65f));
   // Drawn after the opaque meshes at the far plane, so the depth test skips every pixel they
   // already cover.
@@ -274,7 +288,8 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
 void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
   if (items.empty()) return;
   if (transparent) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
   } else {
     // One batch per mesh, nearest batch first, so the depth test spares hidden pixels.
     std::unordered_map<const GpuMesh*, float> nearest;
@@ -291,8 +306,10 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
   upload_.clear();
   for (const DrawItem& item : items) upload_.push_back(item.instance);
   glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+                  upload_.data());
 
   std::size_t begin = 0;
   while (begin < items.size()) {
@@ -303,12 +320,16 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
     constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
     const std::size_t base = begin * sizeof(Instance);
     for (GLuint col = 0; col < 4; ++col) {
-      glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                            gl::bufferOffset(base + offsetof(Instance, model) + col * sizeof(vec4)));
+      glVertexAttribPointer(
+          3 + col, 4, GL_FLOAT, GL_FALSE, stride,
+          gl::bufferOffset(base + offsetof(Instance, model) + col * sizeof(vec4)));
     }
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, color)));
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, params)));
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(base + offsetof(Instance, emission)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          gl::bufferOffset(base + offsetof(Instance, color)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          gl::bufferOffset(base + offsetof(Instance, params)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
+                          gl::bufferOffset(base + offsetof(Instance, emission)));
     const LitProgram* lit = litProgram(m.style, pointLights_);
     if (!lit) {
       begin = end;
@@ -324,7 +345,8 @@ void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
     const auto count = static_cast<GLsizei>(end - begin);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<std::size_t>(m.indexCount / 3) * static_cast<std::size_t>(count);
+    stats_.triangles +=
+        static_cast<std::size_t>(m.indexCount / 3) * static_cast<std::size_t>(count);
     stats_.instances += static_cast<std::size_t>(count);
     begin = end;
   }
@@ -335,14 +357,16 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
   std::vector<ParticleInstance> blended;
   particles_.forEachParticle([&](const Particle& p) {
     if (p.age < 0) return;
-    const ParticleInstance inst{vec4(p.position, p.size()), vec4(vec3(p.color), p.color.w * p.fade()),
+    const ParticleInstance inst{vec4(p.position, p.size()),
+                                vec4(vec3(p.color), p.color.w * p.fade()),
                                 static_cast<float>(p.shape)};
     (p.additive ? additive : blended).push_back(inst);
   });
   stats_.particles = additive.size() + blended.size();
   if (stats_.particles == 0) return;
   particle_.use();
-  glUniformMatrix4fv(particle_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(particle_.uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   glUniform3fv(particle_.uniform("uCameraRight"), 1, glm::value_ptr(camera.transform().right()));
   glUniform3fv(particle_.uniform("uCameraUp"), 1, glm::value_ptr(camera.transform().up()));
   glBindVertexArray(particleVao_.id());
@@ -356,8 +380,8 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->size() * sizeof(ParticleInstance)), list->data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->size() * sizeof(ParticleInstance)),
+                 list->data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list->size()));
     ++stats_.drawCalls;
   }

@@ -69,7 +69,8 @@ class SceneRenderer {
 
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
-  void uploadFrame(const Frame& frame, const glm::mat4& viewProjection, const engine::Camera& camera);
+  void uploadFrame(const Frame& frame, const glm::mat4& viewProjection,
+                   const engine::Camera& camera);
   void drawBackground(const engine::Camera& camera);
   void drawItems(std::vector<DrawItem>& items, bool transparent);
   void drawParticles(const glm::mat4& viewProjection, const engine::Camera& camera);
@@ -80,7 +81,7 @@ class SceneRenderer {
   static bool buildLit(LitProgram& lit, int style, int pointLights, std::string& error);
 
   LitProgram lit_[kStyles][kMaxPointLights + 1];  ///< by Style and point-light count
-  int pointLights_ = 0;                            ///< of the frame being drawn
+  int pointLights_ = 0;                           ///< of the frame being drawn
   gl::Buffer frameBlock_;
   gl::Buffer skinBlock_;
   gl::Program background_;

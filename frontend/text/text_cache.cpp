@@ -2,7 +2,8 @@
 
 namespace frontend {
 
-const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align) {
+const TextTexture* TextCache::get(std::string_view text, int pixelSize, int wrapWidth,
+                                  engine::TextAlign align) {
   TextKey key{std::string(text), pixelSize, wrapWidth, align};
   if (TextTexture* t = cache_.find(key)) return t->width > 0 ? t : nullptr;
   const TextBitmap bitmap = rasterizer_.render(text, pixelSize, wrapWidth, align);

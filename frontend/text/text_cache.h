@@ -20,7 +20,8 @@ struct TextKey {
 
 struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
-    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B1u) ^
+    return std::hash<std::string>{}(k.text) ^
+           (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B1u) ^
            (static_cast<std::size_t>(k.wrapWidth) << 20) ^
            (static_cast<std::size_t>(k.align) << 40);
   }
@@ -34,8 +35,8 @@ struct TextTexture {
   int height = 0;
 };
 
-/// Text textures by (text, pixel size, wrap width, line alignment), least recently used dropped beyond a
-/// capacity at the end of each frame. Needs a current GL context.
+/// Text textures by (text, pixel size, wrap width, line alignment), least recently used dropped
+/// beyond a capacity at the end of each frame. Needs a current GL context.
 class TextCache {
  public:
   explicit TextCache(TextRasterizer& rasterizer, std::size_t capacity = 256)
@@ -43,7 +44,8 @@ class TextCache {
 
   /// The texture of `text`, rendering and uploading it on first use; null for text that
   /// draws nothing. Valid until endFrame().
-  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align);
+  const TextTexture* get(std::string_view text, int pixelSize, int wrapWidth,
+                         engine::TextAlign align);
   /// Trims the cache to its capacity.
   void endFrame() { cache_.trim(capacity_); }
   std::size_t size() const { return cache_.size(); }

@@ -50,7 +50,8 @@ int TextRasterizer::lineHeight(int pixelSize) {
   return f ? TTF_FontLineSkip(f) : 0;
 }
 
-TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align) {
+TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrapWidth,
+                                  engine::TextAlign align) {
   TextBitmap out;
   TTF_Font* f = font(pixelSize);
   if (!f || text.empty()) return out;
@@ -60,7 +61,8 @@ TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrap
   if (align == engine::TextAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
   if (align == engine::TextAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
   TTF_SetFontWrappedAlign(f, wrapped);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      f, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!surface) return out;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
@@ -70,9 +72,11 @@ TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrap
   out.alpha.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
   SDL_LockSurface(argb);
   for (int y = 0; y < out.height; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < out.width; ++x) {
-      out.alpha[static_cast<std::size_t>(y * out.width + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+      out.alpha[static_cast<std::size_t>(y * out.width + x)] =
+          static_cast<std::uint8_t>(row[x] >> 24);
     }
   }
   SDL_UnlockSurface(argb);

@@ -114,7 +114,8 @@ int UiBatch::programOf(UiShape shape) {
 bool UiBatch::init(std::string& error) {
   for (int i = 0; i < kPrograms; ++i) {
     const std::string head = "#version 330 core\n#define PROGRAM " + std::to_string(i) + "\n";
-    programs_[i] = gl::Program::build("ui " + std::to_string(i), head + kVertex, head + kFragment, error);
+    programs_[i] =
+        gl::Program::build("ui " + std::to_string(i), head + kVertex, head + kFragment, error);
     if (!programs_[i]) return false;
     programs_[i].use();
     glUniform1i(programs_[i].uniform("uText"), 0);
@@ -125,13 +126,17 @@ bool UiBatch::init(std::string& error) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
   constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(Vertex, local)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(Vertex, local)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, gl::bufferOffset(offsetof(Vertex, params)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                        gl::bufferOffset(offsetof(Vertex, params)));
   glBindVertexArray(0);
   return true;
 }
@@ -178,8 +183,8 @@ void UiBatch::flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_.id());
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   ++drawCalls_;
   vertices_.clear();

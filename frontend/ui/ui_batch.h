@@ -33,8 +33,8 @@ struct UiQuad {
   engine::Rect rect;
   engine::vec4 color{1, 1, 1, 1};
   UiShape shape = UiShape::Rect;
-  float fill = 1;       ///< visible part from the left, 0..1
-  GLuint texture = 0;   ///< text coverage (UiShape::Text only)
+  float fill = 1;      ///< visible part from the left, 0..1
+  GLuint texture = 0;  ///< text coverage (UiShape::Text only)
 };
 
 /// Collects UI quads and draws them in order, one draw call per run of quads that share a

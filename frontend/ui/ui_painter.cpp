@@ -29,11 +29,13 @@ void UiPainter::rect(const engine::Rect& r, vec4 color, UiShape shape, float fil
 void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engine::Rect& box,
                      engine::TextAlign align, float scale) {
   if (text.empty() || color.w <= 0 || scale <= 0) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)));
+  const int pixelSize =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)));
   const int wrap = std::max(0, static_cast<int>(box.size().x / scale * pixelScale_));
   const TextTexture* t = text_.get(text, pixelSize, wrap, align);
   if (!t) return;
-  const vec2 size = vec2(static_cast<float>(t->width), static_cast<float>(t->height)) / pixelScale_ * scale;
+  const vec2 size =
+      vec2(static_cast<float>(t->width), static_cast<float>(t->height)) / pixelScale_ * scale;
   float x = box.center().x - size.x * 0.5f;
   if (align == engine::TextAlign::Left) x = box.min.x;
   if (align == engine::TextAlign::Right) x = box.max.x - size.x;
@@ -44,7 +46,10 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
   const float luminance = 0.3f * color.x + 0.59f * color.y + 0.11f * color.z;
   if (luminance > 0.5f) {
     const vec2 offset = vec2(2.5f, -2.5f) * scale;
-    batch_.add({{placed.min + offset, placed.max + offset}, vec4(0, 0, 0, 0.45f * color.w), UiShape::Text, 1,
+    batch_.add({{placed.min + offset, placed.max + offset},
+                vec4(0, 0, 0, 0.45f * color.w),
+                UiShape::Text,
+                1,
                 t->texture.id()});
   }
   batch_.add({placed, color, UiShape::Text, 1, t->texture.id()});
@@ -53,17 +58,26 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
 UiShape UiPainter::shapeOf(std::string_view sprite) {
   namespace s = engine::sprites;
   static constexpr std::pair<std::string_view, UiShape> kShapes[] = {
-      {s::kRounded, UiShape::Rounded}, {s::kCircle, UiShape::Circle},         {s::kRing, UiShape::Ring},
-      {s::kStar, UiShape::Star},       {s::kHeart, UiShape::Heart},           {s::kArrowLeft, UiShape::ArrowLeft},
-      {s::kArrowRight, UiShape::ArrowRight}, {s::kLock, UiShape::Lock},       {s::kClose, UiShape::Close},
-      {s::kPlay, UiShape::Play},       {s::kGlow, UiShape::Glow},             {s::kBall, UiShape::Ball},
+      {s::kRounded, UiShape::Rounded},
+      {s::kCircle, UiShape::Circle},
+      {s::kRing, UiShape::Ring},
+      {s::kStar, UiShape::Star},
+      {s::kHeart, UiShape::Heart},
+      {s::kArrowLeft, UiShape::ArrowLeft},
+      {s::kArrowRight, UiShape::ArrowRight},
+      {s::kLock, UiShape::Lock},
+      {s::kClose, UiShape::Close},
+      {s::kPlay, UiShape::Play},
+      {s::kGlow, UiShape::Glow},
+      {s::kBall, UiShape::Ball},
   };
   if (sprite.empty()) return UiShape::Rect;
   for (const auto& [name, shape] : kShapes) {
     if (name == sprite) return shape;
   }
   if (unknownSprites_.insert(std::string(sprite)).second) {
-    engine::log::warning("no picture named '" + std::string(sprite) + "': drawn as a plain rectangle");
+    engine::log::warning("no picture named '" + std::string(sprite) +
+                         "': drawn as a plain rectangle");
   }
   return UiShape::Rect;
 }

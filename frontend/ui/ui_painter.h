@@ -22,7 +22,8 @@ class UiPainter {
   void begin(engine::vec2 viewportPixels);
   void end();
 
-  void rect(const engine::Rect& r, engine::vec4 color, UiShape shape = UiShape::Rect, float fill = 1);
+  void rect(const engine::Rect& r, engine::vec4 color, UiShape shape = UiShape::Rect,
+            float fill = 1);
   /// Draws `text` in `box`: aligned horizontally, centred vertically, wrapped at the box's
   /// width divided by `scale` (the element's own scale, which also scales the glyphs). Light
   /// text gets a soft shadow so it reads over the 3D scene.

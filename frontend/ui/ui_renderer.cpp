@@ -37,9 +37,11 @@ void UiRenderer::render(const engine::App& app, std::optional<vec2> pointer) {
   std::vector<std::pair<int, const engine::GameObject*>> roots;
   app.forEachObject([&](engine::GameObject& o) {
     if (o.transform().parent() || !o.activeInHierarchy()) return;
-    if (const auto* canvas = o.getComponent<engine::Canvas>()) roots.emplace_back(canvas->sortOrder, &o);
+    if (const auto* canvas = o.getComponent<engine::Canvas>())
+      roots.emplace_back(canvas->sortOrder, &o);
   });
-  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [order, root] : roots) visit(*root, 1.0f, {});
 }
 
@@ -56,14 +58,17 @@ void UiRenderer::visit(const engine::GameObject& o, float alpha, Squeeze squeeze
       } else if (button->pressed) {
         shade = {kPressedShade, kPressedShade, kPressedShade, 1};
         const vec2 c = squeeze.apply(rt->canvasRect()).center();
-        squeeze = {squeeze.scale * kPressedScale, squeeze.offset * kPressedScale + c * (1 - kPressedScale)};
+        squeeze = {squeeze.scale * kPressedScale,
+                   squeeze.offset * kPressedScale + c * (1 - kPressedScale)};
       } else if (hovered_ == &o) {
         shade = {kHoverLift, kHoverLift, kHoverLift, 1};
       }
     }
     const engine::Rect own = rt->canvasRect();
     const engine::Rect box = squeeze.apply(own);
-    auto tinted = [&](vec4 c) { return vec4(glm::min(vec3(c) * vec3(shade), vec3(1)), c.w * shade.w * alpha); };
+    auto tinted = [&](vec4 c) {
+      return vec4(glm::min(vec3(c) * vec3(shade), vec3(1)), c.w * shade.w * alpha);
+    };
     if (const auto* image = o.getComponent<engine::Image>()) {
       painter_.rect(box, tinted(image->color), painter_.shapeOf(image->sprite), image->fillAmount);
     }
@@ -79,7 +84,8 @@ void UiRenderer::visit(const engine::GameObject& o, float alpha, Squeeze squeeze
       painter_.text(text->text(), text->fontSize, tinted(text->color), box, text->align, scale);
     }
   }
-  for (engine::Transform* child : o.transform().children()) visit(child->gameObject(), alpha, squeeze);
+  for (engine::Transform* child : o.transform().children())
+    visit(child->gameObject(), alpha, squeeze);
 }
 
 void UiRenderer::drawFader(const engine::Fader& fader) {

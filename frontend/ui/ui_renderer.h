@@ -31,7 +31,9 @@ class UiRenderer {
   struct Squeeze {
     float scale = 1;
     engine::vec2 offset{0, 0};
-    engine::Rect apply(const engine::Rect& r) const { return {r.min * scale + offset, r.max * scale + offset}; }
+    engine::Rect apply(const engine::Rect& r) const {
+      return {r.min * scale + offset, r.max * scale + offset};
+    }
   };
   void visit(const engine::GameObject& object, float alpha, Squeeze squeeze);
 

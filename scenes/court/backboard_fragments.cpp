@@ -24,7 +24,8 @@ constexpr float kShardMass = 1.0f;
 // Broken glass hardly bounces.
 constexpr float kShardRestitution = 0.2f;
 
-void addShard(engine::GameObject& fragments, int index, const engine::vec3& position, const engine::vec3& cell) {
+void addShard(engine::GameObject& fragments, int index, const engine::vec3& position,
+              const engine::vec3& cell) {
   engine::GameObject& shard = fragments.scene().create("shard" + std::to_string(index), &fragments);
   shard.transform().setLocalPosition(position);
   auto& collider = shard.addComponent<engine::BoxCollider>();
@@ -47,8 +48,9 @@ engine::Prefab backboardFragments(const engine::vec3& boardSize) {
             engine::GameObject& fragments = root.scene().create("fragments", &root);
             for (int row = 0; row < kShardRows; ++row) {
               for (int column = 0; column < kShardColumns; ++column) {
-                const engine::vec3 centre{(static_cast<float>(column) + 0.5f) * cell.x - board.x * 0.5f,
-                                          (static_cast<float>(row) + 0.5f) * cell.y - board.y * 0.5f, layer};
+                const engine::vec3 centre{
+                    (static_cast<float>(column) + 0.5f) * cell.x - board.x * 0.5f,
+                    (static_cast<float>(row) + 0.5f) * cell.y - board.y * 0.5f, layer};
                 addShard(fragments, row * kShardColumns + column, centre, cell);
               }
             }

@@ -1,10 +1,10 @@
 #include "game/breakable_object.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
@@ -31,7 +31,8 @@ engine::Prefab crateFragments() {
   return {"crateFragments", [](engine::GameObject& root) {
             engine::GameObject& fragments = root.scene().create("fragments", &root);
             for (int i = 0; i < kCrateShards; ++i) {
-              engine::GameObject& shard = fragments.scene().create("piece" + std::to_string(i), &fragments);
+              engine::GameObject& shard =
+                  fragments.scene().create("piece" + std::to_string(i), &fragments);
               shard.transform().setLocalPosition(
                   {(i & 1) ? 0.25f : -0.25f, (i & 2) ? 0.25f : -0.25f, (i & 4) ? 0.25f : -0.25f});
               shard.addComponent<engine::BoxCollider>().size = vec3(0.45f);
@@ -119,7 +120,8 @@ TEST_F(CrateTest, TheBreakSwapsTheModelForFlyingShardsWithSoundAndEffect) {
 
   seconds(0.1);
   for (const engine::GameObject* shard : shards) {
-    EXPECT_GT(glm::length(shard->getComponent<engine::Rigidbody>()->velocity()), 1) << shard->name() << " flies";
+    EXPECT_GT(glm::length(shard->getComponent<engine::Rigidbody>()->velocity()), 1)
+        << shard->name() << " flies";
   }
   seconds(kBurstDuration - 0.15);
   EXPECT_EQ(countLive(app(), "crateBurst"), 1);
@@ -203,7 +205,8 @@ const TimingCase kTimings[] = {
     // Steps due after the object has gone died with it.
     {"StepsAfterTheObjectsEndNeverRun", 3, 4, -1, {kNever, kNever, kNever, 1}},
 };
-INSTANTIATE_TEST_SUITE_P(Steps, Timing, ::testing::ValuesIn(kTimings), [](const auto& c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, Timing, ::testing::ValuesIn(kTimings),
+                         [](const auto& c) { return c.param.name; });
 
 TEST_F(CrateTest, ATapBreaksItOnlyWithMouseClickDestroyAndOnlyOnce) {
   build();
@@ -251,7 +254,9 @@ TEST_P(Entry, ABallEnteringTheTriggerBreaksItByItsTag) {
   EXPECT_EQ(copies(), GetParam().breaks ? 1 : 0);
 }
 
-const EntryCase kEntries[] = {{"Basketball", true}, {"BasketBall", false}, {"BasketBallFire", false}};
-INSTANTIATE_TEST_SUITE_P(Balls, Entry, ::testing::ValuesIn(kEntries), [](const auto& c) { return c.param.tag; });
+const EntryCase kEntries[] = {
+    {"Basketball", true}, {"BasketBall", false}, {"BasketBallFire", false}};
+INSTANTIATE_TEST_SUITE_P(Balls, Entry, ::testing::ValuesIn(kEntries),
+                         [](const auto& c) { return c.param.tag; });
 
 }  // namespace

@@ -21,8 +21,8 @@ inline void addFloor(engine::Scene& scene) {
 }
 
 /// A ball of the game's size and weight, tagged `tag`, at `from` and flying with `velocity`.
-inline engine::GameObject& fireBall(engine::Scene& scene, const std::string& tag, const engine::vec3& from,
-                                    const engine::vec3& velocity) {
+inline engine::GameObject& fireBall(engine::Scene& scene, const std::string& tag,
+                                    const engine::vec3& from, const engine::vec3& velocity) {
   engine::GameObject& ball = scene.create("ball");
   ball.setTag(tag);
   ball.transform().setLocalPosition(from);
@@ -46,7 +46,8 @@ inline int countLive(const engine::App& app, std::string_view name) {
 /// Clip names of the `sound` events so far, in order.
 inline std::vector<std::string> sounds(const testing_support::RecordingSink& events) {
   std::vector<std::string> clips;
-  for (const auto& fields : events.of("sound")) clips.push_back(fields.at("clip").get<std::string>());
+  for (const auto& fields : events.of("sound"))
+    clips.push_back(fields.at("clip").get<std::string>());
   return clips;
 }
 

@@ -1,11 +1,11 @@
 #include "game/goal_board.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics.h"
@@ -77,7 +77,8 @@ TEST_P(BallTag, DecidesBetweenKnockShatterAndNothing) {
   const engine::Handle<engine::GameObject> ball(&fire(GetParam().tag));
   seconds(1);
   ASSERT_TRUE(ball);
-  EXPECT_LT(ball->getComponent<engine::Rigidbody>()->velocity().z, 0) << "the ball came off the board";
+  EXPECT_LT(ball->getComponent<engine::Rigidbody>()->velocity().z, 0)
+      << "the ball came off the board";
   EXPECT_EQ(sounds(events_), GetParam().sounds);
   EXPECT_EQ(copies(), GetParam().copies);
   EXPECT_EQ(static_cast<bool>(board_->fragmentd), GetParam().copies > 0);

@@ -1,10 +1,10 @@
 #include "game/shard_explosion.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics.h"
@@ -48,7 +48,9 @@ class ShardExplosionTest : public testing_support::AppFixture {
     });
   }
   engine::Rigidbody* body(int i) const {
-    return copy_->child("fragments")->child("shard" + std::to_string(i))->getComponent<engine::Rigidbody>();
+    return copy_->child("fragments")
+        ->child("shard" + std::to_string(i))
+        ->getComponent<engine::Rigidbody>();
   }
   static vec3 draw(engine::Random& r) {
     const float x = r.range(-kBound, kBound);
@@ -57,7 +59,8 @@ class ShardExplosionTest : public testing_support::AppFixture {
     return {x, y, z};
   }
   static void expectNear(const vec3& actual, const vec3& expected) {
-    for (int a = 0; a < 3; ++a) EXPECT_NEAR(actual[a], expected[a], 1e-3f * (1 + std::abs(expected[a])));
+    for (int a = 0; a < 3; ++a)
+      EXPECT_NEAR(actual[a], expected[a], 1e-3f * (1 + std::abs(expected[a])));
   }
 
   engine::Handle<engine::GameObject> copy_;
@@ -79,7 +82,8 @@ TEST_F(ShardExplosionTest, EachShardGetsAForceThenATorqueDrawnXYZInChildOrder) {
   }
   const auto logged = backboard_test::errors(events_);
   ASSERT_EQ(logged.size(), 1u);
-  EXPECT_NE(logged[0].find("shard1"), std::string::npos) << "the shard without a rigid body is named";
+  EXPECT_NE(logged[0].find("shard1"), std::string::npos)
+      << "the shard without a rigid body is named";
 }
 
 TEST_F(ShardExplosionTest, ACopyWithoutFragmentsIsLoggedAndDrawsNothing) {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "engine/math/math.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(MathTest, EulerRoundTripsAndFollowsTheAxisOrder) {
-  const engine::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {45, 270, 0}, {300, 10, 100}, {0, 180, 90}};
+  const engine::vec3 cases[] = {
+      {0, 0, 0}, {10, 20, 30}, {45, 270, 0}, {300, 10, 100}, {0, 180, 90}};
   for (const auto& e : cases) {
     const engine::quat q = engine::fromEuler(e);
     const engine::quat back = engine::fromEuler(engine::toEuler(q));

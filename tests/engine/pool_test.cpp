@@ -33,7 +33,8 @@ TEST_F(PoolTest, CopiesComeBackOnDeactivationAndThePoolGrowsWhenAllAreOut) {
   EXPECT_NE(c, b);
 
   b->setActive(false);
-  EXPECT_EQ(pool->spawn("Ball", {4, 0, 0}, engine::quat(1, 0, 0, 0)), b) << "returned copy is reused";
+  EXPECT_EQ(pool->spawn("Ball", {4, 0, 0}, engine::quat(1, 0, 0, 0)), b)
+      << "returned copy is reused";
   EXPECT_EQ(events_.of("spawn").size(), 4u);
   EXPECT_EQ(pool->spawn("Nope", {}, engine::quat(1, 0, 0, 0)), nullptr);
 }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "tests/support/app_fixture.h"
@@ -52,7 +52,8 @@ class RoutineTest : public AppFixture {
 
 TEST_F(RoutineTest, StartsInsideTheCallAndWaitsScaledGameTime) {
   runner().startRoutine(runner().timed(0.5f));
-  EXPECT_EQ(runner().steps, std::vector<std::string>{"begin"}) << "runs up to its first wait at once";
+  EXPECT_EQ(runner().steps, std::vector<std::string>{"begin"})
+      << "runs up to its first wait at once";
   frames(29);
   EXPECT_EQ(runner().steps.size(), 1u);
   frames(1);  // 0.5 s of game time have passed

@@ -19,8 +19,8 @@
 namespace {
 
 using testing_support::runScenario;
-using testing_support::TempDir;
 using testing_support::SimResult;
+using testing_support::TempDir;
 
 constexpr int kFps = 60;
 

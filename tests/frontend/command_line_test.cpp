@@ -25,8 +25,9 @@ TEST(CommandLine, DefaultsOpenAVisibleWindowWithSound) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto c = parse({"--mute", "--screenshot", "out.png", "--after", "3.5", "--scene", "game", "--scenario",
-                        "s.txt", "--data-dir", "/tmp/d", "--font", "f.ttc", "--size", "720x1280", "--settings", "s.json"});
+  const auto c = parse({"--mute", "--screenshot", "out.png", "--after", "3.5", "--scene", "game",
+                        "--scenario", "s.txt", "--data-dir", "/tmp/d", "--font", "f.ttc", "--size",
+                        "720x1280", "--settings", "s.json"});
   ASSERT_TRUE(c);
   EXPECT_TRUE(c->desktop.mute);
   EXPECT_EQ(c->screenshot, "out.png");
@@ -44,13 +45,15 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
   const std::vector<std::vector<std::string_view>> bad = {
-      {"--bogus"}, {"--after"}, {"--after", "soon"}, {"--after", "-1"}, {"--after", "nan"},
-      {"--size", "540"}, {"--size", "10x10"}, {"--size", "540x960x2"}, {"--size", "x960"}, {"--scene"},
+      {"--bogus"},        {"--after"},       {"--after", "soon"}, {"--after", "-1"},
+      {"--after", "nan"}, {"--size", "540"}, {"--size", "10x10"}, {"--size", "540x960x2"},
+      {"--size", "x960"}, {"--scene"},
   };
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(parse(args, &error)) << args[0];
-    EXPECT_NE(error.find(std::string(args[0])), std::string::npos) << "'" << error << "' names the argument";
+    EXPECT_NE(error.find(std::string(args[0])), std::string::npos)
+        << "'" << error << "' names the argument";
   }
 }
 

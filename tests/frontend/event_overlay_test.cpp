@@ -1,8 +1,9 @@
+#include "frontend/desktop/event_overlay.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/app.h"
-#include "frontend/desktop/event_overlay.h"
 #include "frontend/input/input_router.h"
 
 namespace {
@@ -11,7 +12,8 @@ using frontend::EventOverlay;
 
 TEST(EventOverlayTest, KeepsTheNewestEventsOneLineEach) {
   EventOverlay overlay;
-  for (int i = 0; i < 20; ++i) overlay.onEvent(i * 0.5, i, "sound", {{"clip", "c" + std::to_string(i)}});
+  for (int i = 0; i < 20; ++i)
+    overlay.onEvent(i * 0.5, i, "sound", {{"clip", "c" + std::to_string(i)}});
   ASSERT_EQ(overlay.lines().size(), EventOverlay::kLines);
   EXPECT_EQ(overlay.lines().back(), "   9.50 sound c19");
   EXPECT_EQ(overlay.lines().front(), "   2.00 sound c4");
@@ -30,7 +32,8 @@ TEST(EventOverlayTest, FormatsValuesFlattensLinesAndCutsWholeCharacters) {
   // "   0.00 text " is 13 bytes; with 57 more the cut at 72 falls inside the first 关 (bytes
   // 70..72), so the whole character goes rather than a broken half of it.
   const std::string prefix = "   0.00 text " + std::string(57, 'a');
-  EXPECT_EQ(EventOverlay::format(0, "text", {{"text", std::string(57, 'a') + "关关关关"}}), prefix + "…");
+  EXPECT_EQ(EventOverlay::format(0, "text", {{"text", std::string(57, 'a') + "关关关关"}}),
+            prefix + "…");
 }
 
 TEST(EventOverlayTest, StartsHiddenAndF3TogglesIt) {

@@ -70,8 +70,8 @@ class GlRender : public testing::Test {
     cam.transform().lookAt({0, 1.6f, 0});
     return cam.addComponent<engine::Camera>();
   }
-  static engine::MeshRenderer& mesh(engine::Scene& s, const char* name, engine::MeshKind kind, vec3 at, vec3 size,
-                                    vec4 color) {
+  static engine::MeshRenderer& mesh(engine::Scene& s, const char* name, engine::MeshKind kind,
+                                    vec3 at, vec3 size, vec4 color) {
     engine::GameObject& o = s.create(name);
     o.transform().setPosition(at);
     auto& r = o.addComponent<engine::MeshRenderer>();
@@ -86,8 +86,8 @@ class GlRender : public testing::Test {
     return c;
   }
   // A UI element centred at `center` (canvas pixels) of `size`.
-  static engine::GameObject& element(engine::Scene& s, const char* name, engine::GameObject& parent, vec2 center,
-                                     vec2 size) {
+  static engine::GameObject& element(engine::Scene& s, const char* name, engine::GameObject& parent,
+                                     vec2 center, vec2 size) {
     engine::GameObject& o = s.createUi(name, &parent);
     engine::RectTransform& rt = *o.rectTransform();
     rt.anchorMin = rt.anchorMax = {0, 0};
@@ -109,7 +109,8 @@ TEST_F(GlRender, TheBallIsWhereTheCameraPutsIt) {
     cam = &camera(s);
     mesh(s, "court", engine::MeshKind::Court, {0, 0, 4}, {15, 0, 14}, {0.86f, 0.62f, 0.38f, 1});
     // Off centre, so a mirrored projection would miss it.
-    ball = &mesh(s, "ball", engine::MeshKind::Ball, {1.2f, 2.4f, 0}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
+    ball =
+        &mesh(s, "ball", engine::MeshKind::Ball, {1.2f, 2.4f, 0}, {0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
   });
   const vec3 p = cam->worldToScreenPoint(ball->transform().position());
   ASSERT_GT(p.z, 0);
@@ -139,7 +140,8 @@ TEST_F(GlRender, LabelsHoldTheirTextInsideTheirRectangle) {
   const Picture shown = draw();
   EXPECT_GT(countIn(shown, rect, white), 150);
   EXPECT_EQ(countIn(shown, {{40, 1500}, {640, 1690}}, white), 0) << "nothing spills below";
-  EXPECT_EQ(countIn(shown, {{700, 1700}, {1080, 1820}}, white), 0) << "left aligned: the right stays clear";
+  EXPECT_EQ(countIn(shown, {{700, 1700}, {1080, 1820}}, white), 0)
+      << "left aligned: the right stays clear";
   label->setText("");
   EXPECT_EQ(countIn(draw(), rect, white), 0);
 }
@@ -160,11 +162,13 @@ TEST_F(GlRender, ButtonsLightUpUnderThePointerAndShrinkWhenPressed) {
   const Picture idle = draw();
   const Picture hover = draw(centre);
   EXPECT_GT(atCanvas(hover, centre).sum(), atCanvas(idle, centre).sum() + 15);
-  EXPECT_EQ(difference(atCanvas(draw(vec2{60, 60}), centre), atCanvas(idle, centre)), 0) << "pointer elsewhere";
+  EXPECT_EQ(difference(atCanvas(draw(vec2{60, 60}), centre), atCanvas(idle, centre)), 0)
+      << "pointer elsewhere";
   button->pressed = true;
   const Picture pressed = draw(centre);
   EXPECT_LT(atCanvas(pressed, centre).sum(), atCanvas(idle, centre).sum() - 30);
-  EXPECT_GT(difference(atCanvas(pressed, nearEdge), atCanvas(idle, nearEdge)), 100) << "the edge moved inwards";
+  EXPECT_GT(difference(atCanvas(pressed, nearEdge), atCanvas(idle, nearEdge)), 100)
+      << "the edge moved inwards";
 }
 
 TEST_F(GlRender, SlidersFillsAndGroupsShowTheirState) {
@@ -191,7 +195,8 @@ TEST_F(GlRender, SlidersFillsAndGroupsShowTheirState) {
   EXPECT_GT(countIn(p, {{145, 460}, {330, 540}}, green), 3000) << "first quarter of the bar";
   EXPECT_EQ(countIn(p, {{350, 460}, {930, 540}}, green), 0);
   group->alpha = 0;
-  EXPECT_EQ(countIn(draw(), {{145, 460}, {330, 540}}, green), 0) << "a transparent group hides its children";
+  EXPECT_EQ(countIn(draw(), {{145, 460}, {330, 540}}, green), 0)
+      << "a transparent group hides its children";
 }
 
 TEST_F(GlRender, TheFaderCoversEverything) {
@@ -212,7 +217,8 @@ TEST_F(GlRender, GlassLetsTheBallShowThrough) {
   scene([&](engine::Scene& s) {
     camera(s);
     mesh(s, "ball", engine::MeshKind::Ball, {0, 1.6f, 0}, {1, 1, 1}, {1, 1, 1, 1});
-    glass = &mesh(s, "board", engine::MeshKind::Backboard, {0, 1.6f, -1}, {1.8f, 1.05f, 0.05f}, {0.82f, 0.92f, 1, 0.35f});
+    glass = &mesh(s, "board", engine::MeshKind::Backboard, {0, 1.6f, -1}, {1.8f, 1.05f, 0.05f},
+                  {0.82f, 0.92f, 1, 0.35f});
     glass->material->transparent = true;
     glass->visible = false;
   });
@@ -222,7 +228,8 @@ TEST_F(GlRender, GlassLetsTheBallShowThrough) {
   const Picture bare = draw();
   glass->visible = true;
   const Picture behindGlass = draw();
-  EXPECT_GT(difference(atCanvas(bare, patch.center()), atCanvas(behindGlass, patch.center())), 20) << "the glass tints";
+  EXPECT_GT(difference(atCanvas(bare, patch.center()), atCanvas(behindGlass, patch.center())), 20)
+      << "the glass tints";
   EXPECT_GT(countIn(bare, patch, warm), 500);
   EXPECT_GT(countIn(behindGlass, patch, warm), 500) << "but the orange ball still shows";
 }
@@ -231,7 +238,8 @@ TEST_F(GlRender, ManyBallsOfOneSizeShareADrawCall) {
   scene([&](engine::Scene& s) {
     camera(s);
     for (int i = 0; i < 40; ++i) {
-      mesh(s, "ball", engine::MeshKind::Ball, {static_cast<float>(i % 8) * 0.5f - 2, static_cast<float>(i / 8) * 0.5f + 0.5f, 0},
+      mesh(s, "ball", engine::MeshKind::Ball,
+           {static_cast<float>(i % 8) * 0.5f - 2, static_cast<float>(i / 8) * 0.5f + 0.5f, 0},
            {0.3f, 0.3f, 0.3f}, {1, 1, 1, 1})
           .material->skin = i % engine::kBallSkinCount;
     }
@@ -246,12 +254,14 @@ TEST_F(GlRender, TheMeshCacheStaysBounded) {
   scene([&](engine::Scene& s) {
     camera(s);
     for (int i = 0; i < 600; ++i) {
-      mesh(s, "box", engine::MeshKind::Box, {0, 1, 0}, {0.1f + 0.001f * static_cast<float>(i), 0.1f, 0.1f}, {1, 1, 1, 1});
+      mesh(s, "box", engine::MeshKind::Box, {0, 1, 0},
+           {0.1f + 0.001f * static_cast<float>(i), 0.1f, 0.1f}, {1, 1, 1, 1});
     }
   });
   draw();
   EXPECT_LE(desktop_->renderer().sceneStats().cachedMeshes, 512u);
-  EXPECT_EQ(desktop_->renderer().sceneStats().instances, 600u) << "every one was drawn all the same";
+  EXPECT_EQ(desktop_->renderer().sceneStats().instances, 600u)
+      << "every one was drawn all the same";
 }
 
 TEST_F(GlRender, PlayedParticlesLightUpAroundTheirEmitter) {
@@ -325,10 +335,12 @@ TEST_F(GlRender, AScreenshotIsThePictureAsAPng) {
 }
 
 TEST(DesktopPlay, RunsUntilTheAppQuitsThenFlushesThePreferences) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("desktop-play-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::path(testing::TempDir()) / ("desktop-play-" + std::to_string(getpid()));
   {
     engine::App app({dir});
-    app.registerScene("empty", [](engine::Scene& s) { s.create("cam").addComponent<engine::Camera>(); });
+    app.registerScene("empty",
+                      [](engine::Scene& s) { s.create("cam").addComponent<engine::Camera>(); });
     ASSERT_TRUE(app.loadSceneNow("empty"));
     DesktopOptions options;
     options.window = {kWidth, kHeight, true, false};  // the audio is SDL's dummy device

@@ -23,9 +23,13 @@ TEST(HostScreenView, EachScreenOffersItsChoices) {
   };
   const Case cases[] = {
       {HostScreenKind::None, {}, std::nullopt},
-      {HostScreenKind::Login, {HostAction::LoginConfirm, HostAction::LoginCancel}, HostAction::LoginCancel},
+      {HostScreenKind::Login,
+       {HostAction::LoginConfirm, HostAction::LoginCancel},
+       HostAction::LoginCancel},
       {HostScreenKind::Video, {HostAction::VideoClose}, HostAction::VideoClose},
-      {HostScreenKind::ExitConfirm, {HostAction::ExitCancel, HostAction::ExitConfirm}, HostAction::ExitCancel},
+      {HostScreenKind::ExitConfirm,
+       {HostAction::ExitCancel, HostAction::ExitConfirm},
+       HostAction::ExitCancel},
   };
   for (const Case& c : cases) {
     std::vector<HostAction> actions;

@@ -84,7 +84,8 @@ TEST_F(InputRouterTest, AFlickWithinOneFrameStillPlaysOutOverThree) {
   send(mouse(SDL_MOUSEBUTTONUP, 270, 500));
   frame();
   EXPECT_TRUE(app.input().pointerPressed());
-  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 120)), 1e-3f) << "the press where it happened";
+  EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 120)), 1e-3f)
+      << "the press where it happened";
   frame();
   EXPECT_TRUE(app.input().pointerHeld()) << "the swipe moves before it ends";
   EXPECT_LT(glm::distance(app.input().pointerPosition(), engine::vec2(540, 720)), 1e-3f);
@@ -127,7 +128,8 @@ TEST_F(InputRouterTest, EscapeAndBackspaceAreTheBackKey) {
 
 TEST_F(InputRouterTest, AHostScreenTakesClicksAndTheBackKey) {
   host.state = {HostScreenKind::Login, 0};
-  const engine::vec2 login = HostScreenView::buttons(host.state)[0].rect.center();  // canvas = screen here
+  const engine::vec2 login =
+      HostScreenView::buttons(host.state)[0].rect.center();  // canvas = screen here
   const int wx = static_cast<int>(login.x / 2);
   const int wy = static_cast<int>((1920 - login.y) / 2);
   send(mouse(SDL_MOUSEBUTTONDOWN, wx, wy));
@@ -136,7 +138,8 @@ TEST_F(InputRouterTest, AHostScreenTakesClicksAndTheBackKey) {
   frame();
   EXPECT_FALSE(app.input().pointerPressed()) << "the game under the sheet sees nothing";
   EXPECT_FALSE(app.input().backPressed());
-  EXPECT_EQ(host.actions, (std::vector<HostAction>{HostAction::LoginConfirm, HostAction::LoginCancel}));
+  EXPECT_EQ(host.actions,
+            (std::vector<HostAction>{HostAction::LoginConfirm, HostAction::LoginCancel}));
 }
 
 TEST_F(InputRouterTest, ASwipeStartedInTheGameEndsInTheGame) {

@@ -45,12 +45,15 @@ TEST_P(ClosedMeshes, EncloseTheirVolumeWithOutwardWinding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ClosedMeshes,
-    testing::Values(ClosedCase{"box", MeshKind::Box, {2, 3, 4}, 24, 1e-4f},
-                    ClosedCase{"backboard", MeshKind::Backboard, {1.8f, 1.05f, 0.05f}, 1.8f * 1.05f * 0.05f, 1e-4f},
-                    ClosedCase{"sphere", MeshKind::Sphere, {1, 1, 1}, 4.0f / 3 * kPi * 0.125f, 0.03f},
-                    ClosedCase{"ball", MeshKind::Ball, {0.5f, 0.5f, 0.5f}, 4.0f / 3 * kPi * 0.015625f, 0.02f},
-                    ClosedCase{"cylinder", MeshKind::Cylinder, {0.2f, 3.7f, 0.2f}, kPi * 0.01f * 3.7f, 0.02f},
-                    ClosedCase{"torus", MeshKind::Torus, {0.23f, 0.02f, 0}, 2 * kPi * kPi * 0.23f * 0.0004f, 0.05f}),
+    testing::Values(
+        ClosedCase{"box", MeshKind::Box, {2, 3, 4}, 24, 1e-4f},
+        ClosedCase{
+            "backboard", MeshKind::Backboard, {1.8f, 1.05f, 0.05f}, 1.8f * 1.05f * 0.05f, 1e-4f},
+        ClosedCase{"sphere", MeshKind::Sphere, {1, 1, 1}, 4.0f / 3 * kPi * 0.125f, 0.03f},
+        ClosedCase{"ball", MeshKind::Ball, {0.5f, 0.5f, 0.5f}, 4.0f / 3 * kPi * 0.015625f, 0.02f},
+        ClosedCase{"cylinder", MeshKind::Cylinder, {0.2f, 3.7f, 0.2f}, kPi * 0.01f * 3.7f, 0.02f},
+        ClosedCase{
+            "torus", MeshKind::Torus, {0.23f, 0.02f, 0}, 2 * kPi* kPi * 0.23f * 0.0004f, 0.05f}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The shard's volume depends on its random corner, so check it separately: positive and
@@ -96,20 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"plane", MeshKind::Plane, {4, 0, 2}, {-2, 0, -1}, {2, 0, 1}},
         BoundsCase{"court", MeshKind::Court, {15, 0, 14}, {-7.5f, 0, -7}, {7.5f, 0, 7}},
         // The rim lies flat: a ring of radius 0.23 with a 2 cm tube.
-        BoundsCase{"torus", MeshKind::Torus, {0.23f, 0.02f, 0}, {-0.25f, -0.02f, -0.25f}, {0.25f, 0.02f, 0.25f}},
+        BoundsCase{"torus",
+                   MeshKind::Torus,
+                   {0.23f, 0.02f, 0},
+                   {-0.25f, -0.02f, -0.25f},
+                   {0.25f, 0.02f, 0.25f}},
         // The net hangs from the rim down by its height, wider at the top than the bottom.
-        BoundsCase{"net", MeshKind::Net, {0.46f, 0.4f, 0.25f}, {-0.25f, -0.41f, -0.25f}, {0.25f, 0.01f, 0.25f}},
-        BoundsCase{"cylinder", MeshKind::Cylinder, {0.2f, 3.7f, 0.2f}, {-0.1f, -1.85f, -0.1f}, {0.1f, 1.85f, 0.1f}}),
+        BoundsCase{"net",
+                   MeshKind::Net,
+                   {0.46f, 0.4f, 0.25f},
+                   {-0.25f, -0.41f, -0.25f},
+                   {0.25f, 0.01f, 0.25f}},
+        BoundsCase{"cylinder",
+                   MeshKind::Cylinder,
+                   {0.2f, 3.7f, 0.2f},
+                   {-0.1f, -1.85f, -0.1f},
+                   {0.1f, 1.85f, 0.1f}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MeshBuilder, DegenerateSizesStayFinite) {
-  for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Torus, MeshKind::Plane,
-                        MeshKind::Net, MeshKind::Ball, MeshKind::Court, MeshKind::Backboard, MeshKind::Shard}) {
+  for (MeshKind kind :
+       {MeshKind::Box, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Torus, MeshKind::Plane,
+        MeshKind::Net, MeshKind::Ball, MeshKind::Court, MeshKind::Backboard, MeshKind::Shard}) {
     const MeshData m = buildMesh(kind, {0, -1, 0});
     ASSERT_FALSE(m.vertices.empty());
     for (const Vertex& v : m.vertices) {
-      ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z));
-      ASSERT_TRUE(std::isfinite(v.normal.x) && std::isfinite(v.normal.y) && std::isfinite(v.normal.z));
+      ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) &&
+                  std::isfinite(v.position.z));
+      ASSERT_TRUE(std::isfinite(v.normal.x) && std::isfinite(v.normal.y) &&
+                  std::isfinite(v.normal.z));
     }
   }
 }
@@ -119,7 +137,8 @@ TEST(MeshBuilder, SpriteQuadFacesBackAlongZ) {
   ASSERT_EQ(m.triangleCount(), 2u);
   for (std::size_t i = 0; i < m.indices.size(); i += 3) {
     const vec3 a = m.vertices[m.indices[i]].position;
-    const vec3 n = glm::cross(m.vertices[m.indices[i + 1]].position - a, m.vertices[m.indices[i + 2]].position - a);
+    const vec3 n = glm::cross(m.vertices[m.indices[i + 1]].position - a,
+                              m.vertices[m.indices[i + 2]].position - a);
     EXPECT_LT(n.z, 0);
   }
 }

@@ -9,7 +9,9 @@
 namespace frontend {
 namespace {
 
-Samples constant(float value, std::size_t n) { return std::make_shared<const std::vector<float>>(n, value); }
+Samples constant(float value, std::size_t n) {
+  return std::make_shared<const std::vector<float>>(n, value);
+}
 
 TEST(Mixer, AddsVoicesScaledByVolumeUnderASoftLimit) {
   Mixer mixer;

@@ -37,7 +37,8 @@ SDL_Event mouse(Uint32 type, engine::vec2 screen) {
 }
 
 TEST(MousePlay, AFlickOfTheMouseScoresABasket) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("mouse-play-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::path(testing::TempDir()) / ("mouse-play-" + std::to_string(getpid()));
   {
     hoops::LaunchOptions launch;
     launch.dataDir = dir;
@@ -61,7 +62,9 @@ TEST(MousePlay, AFlickOfTheMouseScoresABasket) {
     frame();
     for (int f = 1; f <= plan->swipeFrames; ++f) {
       const float t = static_cast<float>(f) / static_cast<float>(plan->swipeFrames + 1);
-      router.handle(mouse(SDL_MOUSEMOTION, plan->press + (plan->release - plan->press) * t + engine::vec2(0, 2)), window);
+      router.handle(mouse(SDL_MOUSEMOTION,
+                          plan->press + (plan->release - plan->press) * t + engine::vec2(0, 2)),
+                    window);
       frame();
     }
     router.handle(mouse(SDL_MOUSEBUTTONUP, plan->release), window);

@@ -86,7 +86,8 @@ TEST(Particles, FollowGameTimeSoSlowMotionSlowsThem) {
   const auto pn = normal.particles();
   const auto ps = slow.particles();
   ASSERT_EQ(pn.size(), ps.size());
-  for (std::size_t i = 0; i < pn.size(); ++i) EXPECT_NEAR(glm::distance(pn[i].position, ps[i].position), 0, 0.02f);
+  for (std::size_t i = 0; i < pn.size(); ++i)
+    EXPECT_NEAR(glm::distance(pn[i].position, ps[i].position), 0, 0.02f);
 }
 
 TEST(Particles, APlayBeforeTheEmitterWasSeenHasBurntOut) {

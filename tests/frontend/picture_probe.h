@@ -2,11 +2,11 @@
 
 // Reading rendered pictures the way the tests judge them: pixels by canvas coordinates.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
@@ -21,7 +21,9 @@ struct Rgb {
   engine::vec3 vec() const { return {r, g, b}; }
 };
 
-inline int difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+inline int difference(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 /// A picture seen through the 1080 x 1920 reference canvas (origin bottom left).
 class Probe {
@@ -29,17 +31,22 @@ class Probe {
   explicit Probe(const Picture& p) : p_(p), scale_(static_cast<float>(p.height) / 1920.0f) {}
 
   Rgb at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     return {p_.rgba[i], p_.rgba[i + 1], p_.rgba[i + 2]};
   }
   Rgb atCanvas(engine::vec2 c) const {
-    return at(static_cast<int>(c.x * scale_), static_cast<int>(static_cast<float>(p_.height) - 1 - c.y * scale_));
+    return at(static_cast<int>(c.x * scale_),
+              static_cast<int>(static_cast<float>(p_.height) - 1 - c.y * scale_));
   }
   /// Calls f(x, y) for each picture pixel of a canvas rectangle (clipped to the picture).
   template <class F>
   void forEach(const engine::Rect& canvas, F f) const {
-    const int y0 = std::max(0, static_cast<int>(static_cast<float>(p_.height) - canvas.max.y * scale_));
-    const int y1 = std::min(p_.height, static_cast<int>(static_cast<float>(p_.height) - canvas.min.y * scale_));
+    const int y0 =
+        std::max(0, static_cast<int>(static_cast<float>(p_.height) - canvas.max.y * scale_));
+    const int y1 = std::min(
+        p_.height, static_cast<int>(static_cast<float>(p_.height) - canvas.min.y * scale_));
     const int x0 = std::max(0, static_cast<int>(canvas.min.x * scale_));
     const int x1 = std::min(p_.width, static_cast<int>(canvas.max.x * scale_));
     for (int y = y0; y < y1; ++y) {

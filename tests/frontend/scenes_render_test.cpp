@@ -56,7 +56,8 @@ class ScenesRender : public testing::Test {
 
   void SetUp() override {
     ASSERT_NE(desktop_, nullptr);
-    data_ = std::filesystem::path(testing::TempDir()) / ("hoops-scenes-" + std::to_string(getpid()));
+    data_ =
+        std::filesystem::path(testing::TempDir()) / ("hoops-scenes-" + std::to_string(getpid()));
     std::filesystem::create_directories(data_);
     shots_ = buildDir() / "screenshots";
     std::filesystem::create_directories(shots_);
@@ -88,7 +89,8 @@ class ScenesRender : public testing::Test {
     const vec3 s = cam->worldToScreenPoint(point);
     ASSERT_GT(s.z, 0) << what << " is behind the camera";
     const vec2 c = engine::ui::screenToCanvas(app, {s.x, s.y});
-    ASSERT_TRUE(c.x > 0 && c.x < 1080 && c.y > 0 && c.y < 1920) << what << " is off screen at " << c.x << "," << c.y;
+    ASSERT_TRUE(c.x > 0 && c.x < 1080 && c.y > 0 && c.y < 1920)
+        << what << " is off screen at " << c.x << "," << c.y;
     const engine::Rect around{c - vec2(12), c + vec2(12)};
     const Picture shown = redraw(app);
     std::vector<engine::MeshRenderer*> meshes;
@@ -103,7 +105,8 @@ class ScenesRender : public testing::Test {
     for (auto* m : meshes) m->visible = false;
     const Picture hidden = redraw(app);
     for (auto* m : meshes) m->visible = true;
-    EXPECT_GT(Probe(shown).meanDifference(hidden, around), 40) << what << " is not where the camera puts it";
+    EXPECT_GT(Probe(shown).meanDifference(hidden, around), 40)
+        << what << " is not where the camera puts it";
   }
 
   static Desktop* desktop_;
@@ -132,7 +135,8 @@ TEST_F(ScenesRender, EveryScenePicturesItsLabels) {
     // Not blank: many distinct colours.
     std::set<int> colours;
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4 * 7) {
-      colours.insert((picture.rgba[i] >> 3) << 10 | (picture.rgba[i + 1] >> 3) << 5 | (picture.rgba[i + 2] >> 3));
+      colours.insert((picture.rgba[i] >> 3) << 10 | (picture.rgba[i + 1] >> 3) << 5 |
+                     (picture.rgba[i + 2] >> 3));
     }
     EXPECT_GT(colours.size(), 40u);
 
@@ -140,9 +144,12 @@ TEST_F(ScenesRender, EveryScenePicturesItsLabels) {
     int labels = 0;
     game.app().forEachObject([&](engine::GameObject& o) {
       const auto* text = o.getComponent<engine::Text>();
-      if (!text || !o.activeInHierarchy() || text->text().empty() || text->color.w < 0.99f || groupAlpha(o) < 0.99f) return;
+      if (!text || !o.activeInHierarchy() || text->text().empty() || text->color.w < 0.99f ||
+          groupAlpha(o) < 0.99f)
+        return;
       const engine::Rect r = o.rectTransform()->canvasRect();
-      if (r.min.x < 0 || r.min.y < 0 || r.max.x > 1080 || r.max.y > 1920) return;  // resting off-screen
+      if (r.min.x < 0 || r.min.y < 0 || r.max.x > 1080 || r.max.y > 1920)
+        return;  // resting off-screen
       const vec3 ink = vec3(text->color) * 255.0f;
       const int inked = px.count(r, [&](probe::Rgb c) { return glm::length(c.vec() - ink) < 40; });
       EXPECT_GT(inked, 12) << "label " << o.name() << " '" << text->text() << "'";
@@ -166,8 +173,9 @@ TEST_F(ScenesRender, TheGameShowsItsClockScoreBallAndHoop) {
     const auto* text = o->getComponent<engine::Text>();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->text().empty()) << name;
-    const int inked = px.count(o->rectTransform()->canvasRect(),
-                               [&](probe::Rgb c) { return glm::length(c.vec() - vec3(text->color) * 255.0f) < 40; });
+    const int inked = px.count(o->rectTransform()->canvasRect(), [&](probe::Rgb c) {
+      return glm::length(c.vec() - vec3(text->color) * 255.0f) < 40;
+    });
     EXPECT_GT(inked, 40) << name << " '" << text->text() << "'";
   }
 
@@ -211,7 +219,9 @@ TEST_F(ScenesRender, TheExecutableWritesScreenshotsAndExplainsFailures) {
     return s.str();
   };
 
-  EXPECT_EQ(run(hoops + " --mute --screenshot " + shot.string() + " --scene game --after 0.5" + data + quiet), 0)
+  EXPECT_EQ(run(hoops + " --mute --screenshot " + shot.string() + " --scene game --after 0.5" +
+                data + quiet),
+            0)
       << said();
   Picture p;
   std::string error;
@@ -223,7 +233,8 @@ TEST_F(ScenesRender, TheExecutableWritesScreenshotsAndExplainsFailures) {
   EXPECT_NE(said().find("--bogus"), std::string::npos);
   EXPECT_EQ(run(hoops + " --screenshot " + shot.string() + " --scene nowhere" + data + quiet), 2);
   EXPECT_NE(said().find("nowhere"), std::string::npos);
-  EXPECT_EQ(run(hoops + " --screenshot " + shot.string() + " --font /nonexistent.ttc" + data + quiet), 1);
+  EXPECT_EQ(
+      run(hoops + " --screenshot " + shot.string() + " --font /nonexistent.ttc" + data + quiet), 1);
   EXPECT_NE(said().find("/nonexistent.ttc"), std::string::npos);
   EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + hoops + data + quiet), 1);
   EXPECT_NE(said().find("xvfb-run"), std::string::npos) << said();
@@ -236,9 +247,10 @@ TEST_F(ScenesRender, AScenarioPlaysTheGameBeforeTheScreenshot) {
   const auto played = data_ / "played.png";
   const std::string quiet = " >" + (data_ / "log.txt").string() + " 2>&1";
   const std::string common = " --mute --scene game --after 6.5 --data-dir ";
-  ASSERT_EQ(run(hoops + " --screenshot " + idle.string() + common + (data_ / "a").string() + quiet), 0);
-  ASSERT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " + (scenarios / "three_shots.txt").string() +
-                common + (data_ / "b").string() + quiet),
+  ASSERT_EQ(run(hoops + " --screenshot " + idle.string() + common + (data_ / "a").string() + quiet),
+            0);
+  ASSERT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " +
+                (scenarios / "three_shots.txt").string() + common + (data_ / "b").string() + quiet),
             0);
   Picture a;
   Picture b;
@@ -249,8 +261,9 @@ TEST_F(ScenesRender, AScenarioPlaysTheGameBeforeTheScreenshot) {
   const engine::Rect score{{620, 1810}, {1040, 1880}};
   EXPECT_GT(Probe(a).meanDifference(b, score), 5);
 
-  EXPECT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " + (scenarios / "bad_command.txt").string() +
-                common + (data_ / "c").string() + " 2>" + (data_ / "err.txt").string()),
+  EXPECT_EQ(run(hoops + " --screenshot " + played.string() + " --scenario " +
+                (scenarios / "bad_command.txt").string() + common + (data_ / "c").string() + " 2>" +
+                (data_ / "err.txt").string()),
             2);
   std::ifstream in(data_ / "err.txt");
   std::stringstream err;

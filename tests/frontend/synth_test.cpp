@@ -12,13 +12,20 @@ namespace {
 
 TEST(Synth, ClipNamesPickTheirSound) {
   const std::pair<const char*, SoundKind> cases[] = {
-      {"hitnetSound", SoundKind::Swish},      {"hitboardSound", SoundKind::Knock},
-      {"glassbreakSound", SoundKind::Glass},  {"bouncedSound", SoundKind::Bounce},
-      {"gameoverSound", SoundKind::Buzzer},   {"bounsSound", SoundKind::Fanfare},
-      {"lastshotSound", SoundKind::LastShot}, {"bigscoreSound", SoundKind::BigScore},
-      {"effectScoreofShotSound", SoundKind::BigScore}, {"clickSound", SoundKind::Click},
-      {"switchSound", SoundKind::Switch},     {"buySound", SoundKind::Buy},
-      {"HITNETSOUND", SoundKind::Swish},      {"somethingElse", SoundKind::Tone},
+      {"hitnetSound", SoundKind::Swish},
+      {"hitboardSound", SoundKind::Knock},
+      {"glassbreakSound", SoundKind::Glass},
+      {"bouncedSound", SoundKind::Bounce},
+      {"gameoverSound", SoundKind::Buzzer},
+      {"bounsSound", SoundKind::Fanfare},
+      {"lastshotSound", SoundKind::LastShot},
+      {"bigscoreSound", SoundKind::BigScore},
+      {"effectScoreofShotSound", SoundKind::BigScore},
+      {"clickSound", SoundKind::Click},
+      {"switchSound", SoundKind::Switch},
+      {"buySound", SoundKind::Buy},
+      {"HITNETSOUND", SoundKind::Swish},
+      {"somethingElse", SoundKind::Tone},
       {"", SoundKind::Tone},
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(soundFor(name), kind) << name;
@@ -35,15 +42,19 @@ TEST(Synth, EverySoundIsAudibleBoundedAndClickFree) {
       ASSERT_LE(std::abs(x), 1.0f) << k;
       energy += x * x;
     }
-    EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.01) << "sound " << k << " is silent";
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.01)
+        << "sound " << k << " is silent";
     EXPECT_NEAR(s.front(), 0, 1e-3f) << k;
     EXPECT_NEAR(s.back(), 0, 1e-3f) << k;
-    EXPECT_EQ(s, synthesize(kind, Mixer::kSampleRate)) << "sound " << k << " differs between starts";
+    EXPECT_EQ(s, synthesize(kind, Mixer::kSampleRate))
+        << "sound " << k << " differs between starts";
   }
 }
 
 TEST(Synth, LengthsSuitTheirUse) {
-  const auto seconds = [](SoundKind k) { return static_cast<double>(synthesize(k, 44100).size()) / 44100.0; };
+  const auto seconds = [](SoundKind k) {
+    return static_cast<double>(synthesize(k, 44100).size()) / 44100.0;
+  };
   EXPECT_LT(seconds(SoundKind::Click), 0.1);   // a button must not lag behind the finger
   EXPECT_LT(seconds(SoundKind::Bounce), 0.4);  // a bouncing ball repeats it quickly
   EXPECT_GT(seconds(SoundKind::Glass), 0.6);   // shards keep falling
@@ -63,8 +74,9 @@ TEST(SoundPlayer, PlaysSoundEventsThroughTheMixer) {
 TEST(SoundPlayer, IgnoresMalformedSoundEvents) {
   Mixer mixer;
   SoundPlayer player(&mixer);
-  for (const nlohmann::json& fields : {nlohmann::json::object(), nlohmann::json{{"clip", 3}}, nlohmann::json{{"clip", ""}},
-                                       nlohmann::json::array(), nlohmann::json("hitnetSound")}) {
+  for (const nlohmann::json& fields :
+       {nlohmann::json::object(), nlohmann::json{{"clip", 3}}, nlohmann::json{{"clip", ""}},
+        nlohmann::json::array(), nlohmann::json("hitnetSound")}) {
     player.onEvent(0, 1, "sound", fields);
   }
   EXPECT_EQ(player.played(), 0u);

@@ -38,8 +38,9 @@ TEST(TextRasterizer, AnUnreadableFontFileIsAnError) {
 }
 
 TEST_F(TextTest, TheFontHasEveryGlyphOfTheInterface) {
-  for (const char* text : {"关卡:1", "当前分数:0", "本周最高:0", "本关目标:15", "00:45", "剩余 3 秒", "一键登录",
-                           "确定要退出游戏吗？", "再来一局", "继续游戏", "+ 3"}) {
+  for (const char* text :
+       {"关卡:1", "当前分数:0", "本周最高:0", "本关目标:15", "00:45", "剩余 3 秒", "一键登录",
+        "确定要退出游戏吗？", "再来一局", "继续游戏", "+ 3"}) {
     EXPECT_TRUE(rasterizer_->covers(text)) << text;
   }
   EXPECT_FALSE(rasterizer_->covers("\xFF\xFE")) << "malformed UTF-8";

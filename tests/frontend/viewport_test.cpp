@@ -13,11 +13,11 @@ TEST(Viewport, LetterboxKeepsNineBySixteenCentred) {
     Viewport expected;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // exact
-      {1000, 960, {230, 0, 540, 960}},   // wide: bars left and right
-      {540, 1200, {0, 120, 540, 960}},   // tall: bars above and below
-      {541, 960, {0, 0, 540, 960}},      // an odd pixel goes to the right-hand bar
-      {0, 960, {0, 0, 0, 0}},            // minimised
+      {540, 960, {0, 0, 540, 960}},     // exact
+      {1000, 960, {230, 0, 540, 960}},  // wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},  // tall: bars above and below
+      {541, 960, {0, 0, 540, 960}},     // an odd pixel goes to the right-hand bar
+      {0, 960, {0, 0, 0, 0}},           // minimised
   };
   for (const Case& c : cases) {
     const Viewport v = Viewport::letterbox(c.w, c.h, kAspect);

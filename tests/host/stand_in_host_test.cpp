@@ -8,9 +8,9 @@
 
 #include "host/account_id.h"
 #include "sdk/velora_sdk.h"
-#include "tests/support/temp_dir.h"
 #include "tests/sdk/recording_listener.h"
 #include "tests/sdk/sdk_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

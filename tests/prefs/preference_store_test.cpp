@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/events/events.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/recording_sink.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/prefs/preference_store.h"
 #include "shell/login_manager.h"
-#include "tests/support/temp_dir.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace shell_test {
 namespace {

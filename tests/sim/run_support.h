@@ -1,15 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/sim/runner.h"
 #include "app/sim/scenario.h"
@@ -63,7 +63,8 @@ inline SimResult runScenario(const std::string& name, const std::filesystem::pat
   config.eventsPath = log.string();
   result.code = sim::run(config);
   std::ifstream events(log);
-  for (std::string line; std::getline(events, line);) result.events.push_back(nlohmann::json::parse(line));
+  for (std::string line; std::getline(events, line);)
+    result.events.push_back(nlohmann::json::parse(line));
   return result;
 }
 

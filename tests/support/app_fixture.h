@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/app/app.h"
 #include "tests/support/recording_sink.h"
@@ -14,7 +14,10 @@ namespace testing_support {
 /// A headless app with one scene built by `build`, stepped at exactly 60 frames per second.
 class AppFixture : public ::testing::Test {
  protected:
-  void SetUp() override { app_ = std::make_unique<engine::App>(); app_->events().addSink(&events_); }
+  void SetUp() override {
+    app_ = std::make_unique<engine::App>();
+    app_->events().addSink(&events_);
+  }
   void TearDown() override { app_.reset(); }
 
   /// Registers and loads a scene "test" built by `build`.

@@ -1,14 +1,15 @@
-#include "tests/tween/allocation_count.h"
 #include "tween/curves/curves.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "tests/tween/allocation_count.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
 #include "tests/tween/juice_fixture.h"
@@ -51,8 +51,8 @@ TEST_F(JuiceColor, AClearScaledTimeFlagRunsTheBlendOnUnscaledTime) {
 TEST_F(JuiceColor, MaterialPropertiesBlendByKind) {
   auto material = std::make_shared<engine::Material>();
   material->floats["glow"] = 1;
-  juice().LerpMaterialProptery(material.get(), 0.5f, Juice::MaterialPropertyType::Float, "glow",
-                               {}, 3, true, std::nullopt, note("float"));
+  juice().LerpMaterialProptery(material.get(), 0.5f, Juice::MaterialPropertyType::Float, "glow", {},
+                               3, true, std::nullopt, note("float"));
   // A colour the material does not have yet starts from zero.
   auto tint = std::make_shared<engine::Material>();
   juice().LerpMaterialProptery(tint.get(), 0.5f, Juice::MaterialPropertyType::Color, "tint", kRed,
@@ -72,12 +72,12 @@ TEST_F(JuiceColor, MaterialPropertiesBlendByKind) {
 TEST_F(JuiceColor, AllowMultipleRefusesAMaterialThatHasAnyTween) {
   auto material = std::make_shared<engine::Material>();
   juice().RegisterObject(engine::AnyHandle(material.get()), "Other");
-  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "a", {},
-                               1, true, std::nullopt, note("refused"), true);
-  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "b", {},
-                               1, true, std::nullopt, note("runs"), false);
-  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "c", {},
-                               1, true, std::nullopt, note("duplicate"), false);
+  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "a", {}, 1,
+                               true, std::nullopt, note("refused"), true);
+  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "b", {}, 1,
+                               true, std::nullopt, note("runs"), false);
+  juice().LerpMaterialProptery(material.get(), 0.2f, Juice::MaterialPropertyType::Float, "c", {}, 1,
+                               true, std::nullopt, note("duplicate"), false);
   frames(30);
   EXPECT_EQ(ran, std::vector<std::string>{"runs"});
   EXPECT_EQ(material->floats.count("a"), 0u);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tween/juice_fixture.h"
 
@@ -138,7 +138,8 @@ TEST_F(JuiceCore, DelayDropsTheActionOfADestroyedCallerAndSaysSoWhenDebugging) {
     frames(61);
     EXPECT_TRUE(ran.empty());
     const std::vector<std::string> expected{
-        "Passed a caller (Caller), and the caller has since been destroyed. Not invoking callback!"};
+        "Passed a caller (Caller), and the caller has since been destroyed. Not invoking "
+        "callback!"};
     EXPECT_EQ(logs("warning"), debug ? expected : std::vector<std::string>{});
   }
   engine::GameObject& alive = app().activeScene().create("alive");

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tween/juice_fixture.h"
 
@@ -42,8 +42,8 @@ TEST_F(JuiceInterface, TweenSlidesByItsDistanceAndStopsWithinHalfAUnit) {
         // Written at the end of the frame just run, from its game time.
         const double s = (app().time().time() - t0) / c.time;
         if (s > 0 && s < 1) {
-          EXPECT_NEAR(panel.anchoredPosition().x, 20 + 100 * c.eased.evaluate(static_cast<float>(s)),
-                      1e-3);
+          EXPECT_NEAR(panel.anchoredPosition().x,
+                      20 + 100 * c.eased.evaluate(static_cast<float>(s)), 1e-3);
         }
       }
       return !ran.empty();

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tween/juice_fixture.h"
 
