@@ -449,7 +449,7 @@ void App::freeDestroyed() {
 }
 
 // The order of one frame:
-//  1. clock (unscaled, scaled, game time, smoothed);
+//  1. clock (unscaled, scaled, game time, smoothed); the frame-start hook;
 //  2. host messages queued since the last frame;
 //  3. physics: fixed 0.02 s steps of game time, each with fixed-step hooks, one simulation step,
 //     trigger and collision hooks, then routines waiting for the physics step;
@@ -465,6 +465,7 @@ void App::frame(float unscaledDt) {
   time_.beginFrame(unscaledDt);
   clock_.advance(unscaledDt);
   events_.setStamp(time_.unscaledTime(), time_.frameCount());
+  if (frameStartHook_) frameStartHook_();
 
   for (const HostMessage& m : hostMessages_.take()) {
     if (events_.active()) {

@@ -88,6 +88,9 @@ class App {
   void frame(float unscaledDt);
   /// Called in the render phase (the desktop frontend draws here).
   void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  /// Called at the start of each frame, once the clock has advanced and before host messages
+  /// (the runner applies its scenario lines here, so that they carry this frame's time).
+  void setFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
 
   // Services.
   Time& time() { return time_; }
@@ -185,6 +188,7 @@ class App {
 
   static inline App* current_ = nullptr;
   std::function<void()> renderHook_;
+  std::function<void()> frameStartHook_;
   std::function<void(const HostMessage&)> hostHandler_;
   std::function<void(const std::string&)> linkOpener_;
 };
