@@ -1,7 +1,7 @@
 #include "progress/button_click_effect.h"
 
 #include "engine/core/game_object.h"
-#include "engine/pool/scale_tween.h"
+#include "tween/scale/scale_tween.h"
 
 namespace progress {
 
@@ -11,14 +11,14 @@ constexpr float kPopSeconds = 0.1f;
 }  // namespace
 
 void ButtonClickEffect::onPointerClick() {
-  engine::ScaleTweenArgs pop;
+  tween::ScaleTweenArgs pop;
   pop.scale = {kPopScale, kPopScale, kPopScale};
   pop.time = kPopSeconds;
   // Unscaled: buttons must still answer during the slowed last shot or a paused game.
   pop.ignoreTimeScale = true;
-  pop.ease = engine::Ease::ExpoOut;
+  pop.ease = tween::Ease::ExpoOut;
   pop.onComplete = "AnimationComplete";
-  engine::scaleTo(gameObject(), pop);
+  tween::scaleTo(gameObject(), pop);
 }
 
 void ButtonClickEffect::AnimationComplete() { transform().setLocalScale({1, 1, 1}); }

@@ -2,10 +2,10 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/pool/scale_tween.h"
 #include "engine/prefs/preference_store.h"
 #include "progress/player_record.h"
 #include "shell/links.h"
+#include "tween/scale/scale_tween.h"
 
 namespace shell {
 namespace {
@@ -28,13 +28,13 @@ void LoginManager::start() {
   if (!panel) return;
   panel->transform().setLocalScale({kStartScale, kStartScale, kStartScale});
   panel->setActive(true);
-  engine::ScaleTweenArgs grow;
+  tween::ScaleTweenArgs grow;
   grow.scale = {1, 1, 1};
   grow.time = kGrowSeconds;
   // Unscaled: the panel must open even while something holds the game's time scale at 0.
   grow.ignoreTimeScale = true;
-  grow.ease = engine::Ease::ExpoOut;
-  engine::scaleTo(*panel, grow);
+  grow.ease = tween::Ease::ExpoOut;
+  tween::scaleTo(*panel, grow);
 }
 
 void LoginManager::protocollink() { app().openUrl(userAgreementUrl()); }
