@@ -127,4 +127,48 @@ void BM_TweenyStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenyStep)->Unit(benchmark::kMicrosecond);
 
+/// The fair peer: the work a Juice MoveTo step does, in tweeny. Each tween eases one fraction
+/// through the same curve, remembering its segment from step to step as a running Juice tween
+/// does, and the three coordinates are interpolated from it by hand.
+void BM_TweenyFractionStep(benchmark::State& state) {
+  const tween::EasingCurve curve = tween::Curves::ExpoEaseOut();
+  const tween::EasingCurve* shared = &curve;
+  const std::vector<Path> route = paths();
+  std::vector<tweeny::tween<float>> tweens;
+  tweens.reserve(kTweens);
+  for (int i = 0; i < kTweens; ++i) {
+    tweens.push_back(tweeny::from(0.0f).to(1.0f).during(60000).via(
+        [shared, segment = tween::EasingCurve::kNoSegment](float p, float a, float b) mutable {
+          return a + (b - a) * shared->evaluate(p, segment);
+        }));
+  }
+  auto rewind = [&] {
+    for (int i = 0; i < kTweens; ++i) tweens[i].seek(route[i].fraction);
+  };
+  rewind();
+  std::vector<engine::vec3> positions(kTweens);
+
+  int sinceRewind = 0;
+  const std::size_t allocationsBefore = tween_testing::allocationCount();
+  for (auto _ : state) {
+    for (int i = 0; i < kTweens; ++i) {
+      const float eased = tweens[i].step(static_cast<std::int32_t>(20));
+      positions[i] = route[i].from + (route[i].to - route[i].from) * eased;
+    }
+    benchmark::DoNotOptimize(positions.data());
+    // Every 2 s of tween time, back to the start points, so no tween runs into its end.
+    if (++sinceRewind == 100) {
+      state.PauseTiming();
+      rewind();
+      sinceRewind = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(tween_testing::allocationCount() - allocationsBefore) /
+      (static_cast<double>(state.iterations()) * kTweens);
+  state.counters["items"] = kTweens;
+}
+BENCHMARK(BM_TweenyFractionStep)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

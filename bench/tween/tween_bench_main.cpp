@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
       {"BM_Curve38Keys", "BM_ExpoOutPowf", 2.0},
       {"BM_ReadCurve38Keys", "", 10.0},
       {"BM_JuiceMoveToStep", "BM_TweenyStep", 0.5},
+      {"BM_JuiceMoveToStep", "BM_TweenyFractionStep", 0.6},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
