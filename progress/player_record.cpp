@@ -2,12 +2,24 @@
 
 #include <limits>
 
+#include "engine/events/log.h"
+
 namespace progress {
+
+std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
+  const std::int32_t value = store.getInt(key.name, key.fallback);
+  if (value >= key.min && value <= key.max) return value;
+  engine::log::warning("preferences: stored \"" + std::string(key.name) + "\" is " +
+                       std::to_string(value) + ", outside " + std::to_string(key.min) + " to " +
+                       std::to_string(key.max) + "; reading " + std::to_string(key.fallback));
+  return key.fallback;
+}
 
 std::string buyKey(std::uint32_t skinIndex) { return "Buy" + std::to_string(skinIndex); }
 
 std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex) {
-  return store.getInt(buyKey(skinIndex), 0);
+  const std::string name = buyKey(skinIndex);
+  return read(store, IntKey{name, 0, 0, 1});
 }
 
 void writeBuy(engine::PreferenceStore& store, std::uint32_t skinIndex, std::int32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,13 @@
 // these, so a key's name, type and default are written down once.
 namespace progress {
 
-/// An integer key that the game reads back, with the value read while it is absent.
+/// An integer key that the game reads back, with the value read while it is absent and the
+/// values it can hold; a stored value outside them is damage and reads as the fallback.
 struct IntKey {
   std::string_view name;
   std::int32_t fallback;
+  std::int32_t min = 0;
+  std::int32_t max = std::numeric_limits<std::int32_t>::max();
 };
 
 /// An integer key that is written for the record but that nothing reads.
@@ -34,20 +38,19 @@ struct TextKey {
 namespace keys {
 inline constexpr IntKey Best{"Best", 0};                          ///< weekly best score
 inline constexpr std::string_view lasttime = "lasttime";          ///< see readLastTime
-inline constexpr IntKey mondaymark{"mondaymark", 0};              ///< Monday renewal done, 0 or 1
+inline constexpr IntKey mondaymark{"mondaymark", 0, 0, 1};        ///< Monday renewal done, 0 or 1
 inline constexpr WrittenIntKey Canunlocknext{"Canunlocknext"};    ///< 1 at every weekly renewal
 inline constexpr WrittenIntKey life{"life"};                      ///< lives after the last change
 inline constexpr IntKey videoadviewcount{"videoadviewcount", 0};  ///< rewarded videos, ever
-inline constexpr IntKey player{"player", 0};                      ///< selected ball skin
-inline constexpr WrittenIntKey Coin{"Coin"};                      ///< budget after the last buy
-inline constexpr TextKey channelId{"channelId", ""};              ///< the SDK's channel id
-inline constexpr IntKey Useragree{"Useragree", 0};                ///< agreement accepted, 0 or 1
+inline constexpr IntKey player{"player", 0};  ///< selected ball skin; the store bounds the index
+inline constexpr WrittenIntKey Coin{"Coin"};  ///< budget after the last buy
+inline constexpr TextKey channelId{"channelId", ""};      ///< the SDK's channel id
+inline constexpr IntKey Useragree{"Useragree", 0, 0, 1};  ///< agreement accepted, 0 or 1
 }  // namespace keys
 
-/// The stored integer, or the key's fallback while it is absent or holds a text.
-inline std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
-  return store.getInt(key.name, key.fallback);
-}
+/// The stored integer, or the key's fallback while it is absent, holds a text or holds a value
+/// outside the key's range (logged as a warning: only a damaged record holds one).
+std::int32_t read(const engine::PreferenceStore& store, const IntKey& key);
 /// Writes an integer key.
 inline void write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value) {
   store.setInt(key.name, value);
@@ -67,7 +70,7 @@ inline void write(engine::PreferenceStore& store, const TextKey& key, std::strin
 
 /// "Buy" immediately followed by the skin index in decimal (no sign, no leading zeros).
 std::string buyKey(std::uint32_t skinIndex);
-/// 1 when the skin is marked owned; 0 while its key is absent.
+/// 1 when the skin is marked owned; 0 while its key is absent (or holds neither 0 nor 1).
 std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex);
 /// Writes the owned flag of one skin.
 void writeBuy(engine::PreferenceStore& store, std::uint32_t skinIndex, std::int32_t value);

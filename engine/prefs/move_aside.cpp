@@ -1,6 +1,8 @@
 #include "engine/prefs/move_aside.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace engine {
@@ -21,20 +23,48 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, std::string_vie
   return out;
 }
 
+std::filesystem::path asideName(const std::filesystem::path& file, int n) {
+  return withSuffix(file, ".corrupt-" + std::to_string(n));
+}
+
+// The first free aside name, and the one before it (empty when there is none).
+struct AsideNames {
+  std::filesystem::path free;
+  std::filesystem::path newest;
+};
+
+std::optional<AsideNames> asideNames(const std::filesystem::path& file, std::string& error) {
+  AsideNames names;
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    const std::filesystem::path candidate = asideName(file, n);
+    if (!present(candidate)) {
+      names.free = candidate;
+      return names;
+    }
+    names.newest = candidate;
+  }
+  error = "every name up to " + asideName(file, kMaxAsideCopies).string() + " is taken";
+  return std::nullopt;
+}
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  if (std::filesystem::file_size(a, ec) != std::filesystem::file_size(b, ec) || ec) return false;
+  return contents(a) == contents(b);
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string& error) {
-  std::filesystem::path aside;
-  for (int n = 1; n <= kMaxAsideCopies && aside.empty(); ++n) {
-    const std::filesystem::path candidate = withSuffix(file, ".corrupt-" + std::to_string(n));
-    if (!present(candidate)) aside = candidate;
-  }
-  if (aside.empty()) {
-    error = "every name up to " +
-            withSuffix(file, ".corrupt-" + std::to_string(kMaxAsideCopies)).string() + " is taken";
-    return std::nullopt;
-  }
+  const auto names = asideNames(file, error);
+  if (!names) return std::nullopt;
+  const std::filesystem::path& aside = names->free;
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
   if (ec) {
@@ -52,6 +82,21 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     }
   }
   return aside;
+}
+
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file,
+                                               std::string& error) {
+  const auto names = asideNames(file, error);
+  if (!names) return std::nullopt;
+  if (!names->newest.empty() && sameBytes(file, names->newest)) return names->newest;
+  std::error_code ec;
+  std::filesystem::copy_file(file, names->free, ec);
+  if (ec) {
+    error = "cannot copy it to " + names->free.string() + ": " + ec.message();
+    std::filesystem::remove(names->free, ec);  // a partial copy on a full disk helps nobody
+    return std::nullopt;
+  }
+  return names->free;
 }
 
 }  // namespace engine

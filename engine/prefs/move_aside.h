@@ -12,4 +12,10 @@ namespace engine {
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
                                                std::string& error);
 
+/// Copies `file` to the first free "<file>.corrupt-<n>", unless the newest such copy already
+/// holds the same bytes (a fault met again at every start is kept once). Returns the copy's path,
+/// or nullopt with `error` set.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file,
+                                               std::string& error);
+
 }  // namespace engine

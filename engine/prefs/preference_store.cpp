@@ -1,11 +1,7 @@
 #include "engine/prefs/preference_store.h"
 
-#include <vector>
-
 #include "engine/events/events.h"
 #include "engine/events/log.h"
-#include "engine/prefs/move_aside.h"
-#include "engine/prefs/prefs_database.h"
 
 namespace engine {
 namespace {
@@ -16,49 +12,45 @@ struct Entry {
 };
 using Values = std::map<std::string, Entry, std::less<>>;
 
+std::string changes(std::size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+
+std::unique_ptr<PrefsBackend> backendFor(std::filesystem::path file) {
+  if (file.empty()) return nullptr;
+  return openRecordBackend(std::move(file));
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
-  std::filesystem::path file;
   Events* events = nullptr;
+  std::unique_ptr<PrefsBackend> backend;  ///< null: the store lives in memory only
   Values values;
   // Map iterators stay valid across inserts, so the pending list can point into the map.
   std::vector<Values::iterator> pending;
-  std::vector<PrefsDatabase::Row> rows;  ///< reused by every commit
-  std::unique_ptr<PrefsDatabase> db;     ///< null: the store lives in memory only
-  bool unsynced = false;                 ///< committed since the last sync to disk
-  bool failing = false;                  ///< the last commit failed (logged once per streak)
+  std::vector<PrefsBackend::Row> rows;  ///< reused by every commit
+  bool unsynced = false;                ///< committed since the last sync to disk
+  bool flushOwed = false;               ///< a flush was asked for and is not durable yet
+  bool failing = false;                 ///< the last write failed (logged once per streak)
+  StorageFault fault = StorageFault::none;
+  StorageRepair repair = StorageRepair::none;
 
-  void open();
+  void load();
   Entry& entry(std::string_view key);
   void emitWrite(std::string_view key, const PrefValue& value) const;
-  bool commit(bool durable);
+  void emitFlush() const;
+  bool write(bool durable);
+  bool sync();
+  void failed(const std::string& what);
+  void recovered();
 };
 
-void PreferenceStore::Impl::open() {
-  if (file.empty()) return;
-  PrefsDatabase::Opened opened = PrefsDatabase::open(file);
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
-  if (opened.failure == PrefsDatabase::Failure::unusable && exists) {
-    std::string error;
-    const auto aside = moveAside(file, error);
-    if (!aside) {
-      log::error("preferences: " + file.string() + " is unusable (" + opened.reason + ") and " +
-                 error + "; keeping preferences in memory only");
-      return;
-    }
-    log::error("preferences: " + file.string() + " is unusable (" + opened.reason +
-               "); moved it to " + aside->string() + " and starting from defaults");
-    opened = PrefsDatabase::open(file);
-  }
-  if (!opened.db) {
-    log::error("preferences: cannot open " + file.string() + " (" + opened.reason +
-               "); keeping preferences in memory only");
-    return;
-  }
-  for (auto& [key, value] : opened.rows) values[std::move(key)].value = std::move(value);
-  db = std::move(opened.db);
+void PreferenceStore::Impl::load() {
+  if (!backend) return;
+  PrefsBackend::Loaded loaded = backend->load();
+  for (auto& [key, value] : loaded.rows) values[std::move(key)].value = std::move(value);
+  fault = loaded.fault;
+  repair = loaded.repair;
+  failing = fault != StorageFault::none;  // the backend has told the log already
 }
 
 Entry& PreferenceStore::Impl::entry(std::string_view key) {
@@ -78,22 +70,36 @@ void PreferenceStore::Impl::emitWrite(std::string_view key, const PrefValue& val
   events->emit("pref", fields);
 }
 
-bool PreferenceStore::Impl::commit(bool durable) {
+void PreferenceStore::Impl::emitFlush() const {
+  if (events && events->active()) events->emit("flush", nlohmann::json::object());
+}
+
+void PreferenceStore::Impl::failed(const std::string& what) {
+  // The player hears of it once per streak (the notice and this line); the changes stay pending
+  // and every later commit retries them.
+  if (!failing) log::error("preferences: " + what);
+  failing = true;
+  if (fault == StorageFault::none) fault = StorageFault::unwritable;
+}
+
+void PreferenceStore::Impl::recovered() {
+  if (failing) log::info("preferences: writing " + backend->where() + " works again");
+  failing = false;
+  if (fault == StorageFault::unwritable) fault = StorageFault::none;
+}
+
+// Commits what is pending; `durable` also syncs it. False leaves everything pending.
+bool PreferenceStore::Impl::write(bool durable) {
   if (pending.empty()) return true;
-  if (db) {
+  if (backend) {
     rows.clear();
     for (const Values::iterator& it : pending) rows.push_back({it->first, &it->second.value});
-    if (!db->write(rows, durable)) {
-      // The writes stay pending and the next frame retries; one line per run of failures.
-      if (!failing) {
-        log::error("preferences: cannot write " + file.string() + " (" + db->lastError() +
-                   "); keeping the changes and retrying");
-      }
-      failing = true;
+    if (!backend->commit(rows, durable)) {
+      failed("cannot write " + backend->where() + " (" + backend->lastError() + "); keeping " +
+             changes(pending.size()) + " in memory and retrying");
       return false;
     }
-    if (failing) log::info("preferences: writing " + file.string() + " works again");
-    failing = false;
+    recovered();
     unsynced = !durable;
   }
   for (const Values::iterator& it : pending) it->second.pending = false;
@@ -101,14 +107,35 @@ bool PreferenceStore::Impl::commit(bool durable) {
   return true;
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Events* events)
-    : impl_(std::make_unique<Impl>()) {
-  impl_->file = std::move(file);
-  impl_->events = events;
-  impl_->open();
+// Makes every commit so far durable.
+bool PreferenceStore::Impl::sync() {
+  if (!pending.empty()) return write(true);
+  if (!backend || !unsynced) return true;
+  // Nothing new to commit, but earlier commits may still sit unsynced in the log.
+  if (!backend->checkpoint()) {
+    failed("cannot sync " + backend->where() + " (" + backend->lastError() + "); retrying");
+    return false;
+  }
+  recovered();
+  unsynced = false;
+  return true;
 }
 
-PreferenceStore::~PreferenceStore() { impl_->commit(false); }
+PreferenceStore::PreferenceStore(std::filesystem::path file, Events* events)
+    : PreferenceStore(backendFor(std::move(file)), events) {}
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsBackend> backend, Events* events)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->events = events;
+  impl_->backend = std::move(backend);
+  impl_->load();
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (impl_->write(false)) return;
+  log::error("preferences: at exit " + unsavedSummary() + ", not saved to " +
+             impl_->backend->where());
+}
 
 bool PreferenceStore::hasKey(std::string_view key) const { return impl_->values.contains(key); }
 
@@ -142,24 +169,63 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
   impl_->emitWrite(key, e.value);
 }
 
-void PreferenceStore::flush() {
-  if (!impl_->pending.empty()) {
-    impl_->commit(true);
-  } else if (impl_->db && impl_->unsynced) {
-    // Nothing new to commit, but earlier commits may still sit unsynced in the log.
-    if (impl_->db->checkpoint()) {
-      impl_->unsynced = false;
-    } else {
-      log::error("preferences: cannot sync " + impl_->file.string() + " (" +
-                 impl_->db->lastError() + ")");
-    }
+bool PreferenceStore::flush() {
+  const std::string unsaved = unsavedSummary();
+  if (!impl_->sync()) {
+    // Every failed flush is a line of its own: the caller was promised durability.
+    log::error("preferences: flush failed; " + (unsaved.empty() ? "earlier changes" : unsaved) +
+               " not yet on disk, retrying");
+    impl_->flushOwed = true;
+    return false;
   }
-  if (impl_->events && impl_->events->active())
-    impl_->events->emit("flush", nlohmann::json::object());
+  impl_->flushOwed = false;
+  impl_->emitFlush();
+  return true;
 }
 
-void PreferenceStore::commitPending() { impl_->commit(false); }
+bool PreferenceStore::commitPending() {
+  if (!impl_->flushOwed) return impl_->write(false);
+  if (!impl_->sync()) return false;
+  impl_->flushOwed = false;
+  impl_->emitFlush();
+  return true;
+}
 
-bool PreferenceStore::dirty() const { return !impl_->pending.empty(); }
+void PreferenceStore::checkpoint() {
+  if (!impl_->backend || (impl_->pending.empty() && !impl_->unsynced)) return;
+  if (!impl_->write(false)) return;
+  if (!impl_->backend->checkpoint()) {
+    impl_->failed("cannot checkpoint " + impl_->backend->where() + " (" +
+                  impl_->backend->lastError() + "); retrying");
+    return;
+  }
+  impl_->recovered();
+  impl_->unsynced = false;
+  if (impl_->flushOwed) {
+    impl_->flushOwed = false;
+    impl_->emitFlush();
+  }
+}
+
+bool PreferenceStore::dirty() const { return !impl_->pending.empty() || impl_->flushOwed; }
+
+std::vector<std::string> PreferenceStore::unsavedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->pending.size());
+  for (const Values::iterator& it : impl_->pending) keys.push_back(it->first);
+  return keys;
+}
+
+std::string PreferenceStore::unsavedSummary() const {
+  if (impl_->pending.empty()) return {};
+  std::string names;
+  for (const Values::iterator& it : impl_->pending)
+    names += (names.empty() ? "" : ", ") + it->first;
+  return changes(impl_->pending.size()) + " unsaved (" + names + ")";
+}
+
+StorageFault PreferenceStore::storageFault() const { return impl_->fault; }
+
+StorageRepair PreferenceStore::storageRepair() const { return impl_->repair; }
 
 }  // namespace engine

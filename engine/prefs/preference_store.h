@@ -6,22 +6,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <vector>
+
+#include "engine/prefs/prefs_backend.h"
 
 namespace engine {
 
 class Events;
 
-/// Integer and text values by key in one SQLite file. Reads come from memory; writes are
-/// batched and committed by commitPending() (the app calls it at the end of every frame that
-/// wrote); flush() makes everything durable at once. An unreadable or corrupt file is moved
-/// aside, logged, and the store starts empty.
+/// Integer and text values by key. Reads come from memory; writes are batched and committed to
+/// the backend by commitPending() (the app calls it at the end of every frame that wrote);
+/// flush() makes everything durable at once. A write that fails stays pending and is retried;
+/// nothing is reported as saved before the backend says so.
 class PreferenceStore {
  public:
-  /// `file` empty: an in-memory store that never touches disk. `events` receives `pref` and
-  /// `flush` events.
+  /// `file` empty: an in-memory store that never touches disk; otherwise the SQLite record at
+  /// `file`. `events` receives `pref` and `flush` events.
   explicit PreferenceStore(std::filesystem::path file, Events* events = nullptr);
-  ~PreferenceStore();  ///< commits what is pending
+  /// A store over any backend (null: in memory only).
+  PreferenceStore(std::unique_ptr<PrefsBackend> backend, Events* events);
+  ~PreferenceStore();  ///< commits what is pending; logs by name what could not be saved
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -33,11 +37,24 @@ class PreferenceStore {
   std::string getString(std::string_view key, std::string_view fallback) const;
   void setString(std::string_view key, std::string_view value);
 
-  /// Commits pending writes in one transaction and syncs the file to disk.
-  void flush();
-  /// Commits pending writes (one transaction) if there are any.
-  void commitPending();
+  /// Commits pending writes and syncs them to disk. The `flush` event follows only once they
+  /// are durable; a failed flush is logged as an error and retried by later commits, which
+  /// emit the event when it finally succeeds. True when everything is durable.
+  bool flush();
+  /// Commits pending writes (one transaction) if there are any. True when nothing is pending.
+  bool commitPending();
+  /// Makes everything durable and empties the backend's log, bounding what damage to the log
+  /// can cost. Called at scene loads and level ends.
+  void checkpoint();
+  /// Something is pending or a flush is still owed.
   bool dirty() const;
+
+  /// Keys written but not yet committed, in the order of their first pending write.
+  std::vector<std::string> unsavedKeys() const;
+  /// "2 changes unsaved (Best, Useragree)", or empty when nothing is unsaved.
+  std::string unsavedSummary() const;
+  StorageFault storageFault() const;
+  StorageRepair storageRepair() const;
 
  private:
   struct Impl;

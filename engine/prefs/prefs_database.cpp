@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
+#include <optional>
 
 #include "engine/events/log.h"
 
@@ -15,6 +17,8 @@ constexpr std::int64_t kApplicationId = 0x484F4F50;
 constexpr std::int64_t kSchemaVersion = 1;
 // A second instance holding the write lock briefly should not stall a frame for long.
 constexpr int kBusyTimeoutMs = 50;
+// About 4 MB of log at the record's page size; level ends and scene loads checkpoint long before.
+constexpr int kLongLogFrames = 1000;
 
 // The value column has no declared type so that SQLite keeps integers and texts as given (a
 // declared type would convert a text such as "12" into a number).
@@ -31,18 +35,6 @@ std::string schemaSql() {
   sql += "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
   sql += "COMMIT;";
   return sql;
-}
-
-PrefsDatabase::Failure classify(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_INTERRUPT:
-      return PrefsDatabase::Failure::transient;
-    default:
-      return PrefsDatabase::Failure::unusable;
-  }
 }
 
 // Runs a query of one integer cell; the statement text is a constant.
@@ -83,7 +75,7 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 // Reads every row; a row that does not fit the schema's rules (only possible when another program
 // wrote the file) is skipped with a warning rather than failing the whole record.
-int readRows(sqlite3* db, std::vector<std::pair<std::string, PrefValue>>& rows) {
+int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows) {
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -108,78 +100,140 @@ int readRows(sqlite3* db, std::vector<std::pair<std::string, PrefValue>>& rows) 
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// A path as a URI file name: every byte outside the unreserved set is percent-encoded, so that
+// '?', '#' and '%' in a directory name stay part of the path.
+std::string fileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
-  Opened out;
-  auto fail = [&out](int rc, std::string reason) {
-    out.db.reset();
-    out.rows.clear();
-    out.failure = classify(rc);
-    out.reason = std::move(reason);
-    return std::move(out);
-  };
-
+PrefsDatabase::Opened PrefsDatabase::connect(const std::string& name, int flags, bool exclusive) {
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    Opened out{nullptr, isDamage(rc), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     sqlite3_close(raw);
-    return fail(rc, std::move(reason));
+    return out;
   }
-  std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+  Opened out{std::unique_ptr<PrefsDatabase>(new PrefsDatabase(raw))};
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   // Closing normally folds the log into the file and deletes it; a file that fails the checks
   // below is moved aside together with its log, so the log must be left as it was.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // The store cannot write through a read-only handle, so such a file is as good as unreadable.
-  if (sqlite3_db_readonly(raw, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  // Set before the first read, exclusive locking keeps the log's index in memory instead of a
+  // shared-memory file, which a full disk or a read-only folder cannot hold.
+  if (exclusive && sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr,
+                                nullptr) != SQLITE_OK) {
+    return {nullptr, false, sqlite3_errmsg(raw)};
+  }
+  return out;
+}
 
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+  Opened out = connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+  if (!out.db) return out;
+  // SQLite falls back to reading a file it may not write; the store needs to write it.
+  if (sqlite3_db_readonly(out.db->db_, "main") == 1)
+    return {nullptr, false, "the file is read-only"};
+  return validated(std::move(out.db), true);
+}
+
+PrefsDatabase::Opened PrefsDatabase::openToRead(const std::filesystem::path& file,
+                                                bool logHasFrames) {
+  Opened out = connect(file.string(), SQLITE_OPEN_READONLY, false);
+  if (out.db) out = validated(std::move(out.db), false);
+  if (out.db || out.damaged) return out;
+  Opened exclusive = connect(file.string(), SQLITE_OPEN_READONLY, true);
+  if (exclusive.db) exclusive = validated(std::move(exclusive.db), false);
+  if (exclusive.db || exclusive.damaged || logHasFrames) return exclusive;
+  // Without frames in the log nothing is lost by ignoring it, and an immutable file needs no
+  // lock or index at all: that reads a record on read-only media.
+  Opened immutable =
+      connect(fileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false);
+  if (immutable.db) immutable = validated(std::move(immutable.db), false);
+  return immutable;
+}
+
+PrefsDatabase::Opened PrefsDatabase::validated(std::unique_ptr<PrefsDatabase> db, bool forWriting) {
+  std::optional<Opened> problem = db->check(forWriting);
+  return problem ? std::move(*problem) : Opened{std::move(db)};
+}
+
+// Checks the opened file and, for writing, creates the schema of a new one and switches to WAL.
+std::optional<PrefsDatabase::Opened> PrefsDatabase::check(bool forWriting) {
+  auto fail = [](int rc, std::string reason) {
+    return Opened{nullptr, isDamage(rc), std::move(reason)};
+  };
   std::string check;
-  rc = queryText(raw, "PRAGMA quick_check", check);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(raw));
-  if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + check);
+  int rc = queryText(db_, "PRAGMA quick_check", check);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+  if (check != "ok") return Opened{nullptr, true, "integrity check: " + check};
 
   std::int64_t tables = 0;
   std::int64_t applicationId = 0;
   std::int64_t version = 0;
-  if ((rc = queryInt(raw, "SELECT count(*) FROM sqlite_master", tables)) != SQLITE_OK ||
-      (rc = queryInt(raw, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
-      (rc = queryInt(raw, "PRAGMA user_version", version)) != SQLITE_OK) {
-    return fail(rc, sqlite3_errmsg(raw));
+  if ((rc = queryInt(db_, "SELECT count(*) FROM sqlite_master", tables)) != SQLITE_OK ||
+      (rc = queryInt(db_, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+      (rc = queryInt(db_, "PRAGMA user_version", version)) != SQLITE_OK) {
+    return fail(rc, sqlite3_errmsg(db_));
   }
-  if (tables == 0 && applicationId == 0) {
-    rc = sqlite3_exec(raw, schemaSql().c_str(), nullptr, nullptr, nullptr);
+  hasTable_ = tables != 0 || applicationId != 0;
+  if (!hasTable_ && forWriting) {
+    // Nothing to lose yet: the new file is written without a sync, and the first durable
+    // write syncs it together with what it holds by then.
+    sqlite3_exec(db_, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, schemaSql().c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-      std::string reason = sqlite3_errmsg(raw);
-      sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+      std::string reason = sqlite3_errmsg(db_);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       return fail(rc, std::move(reason));
     }
-  } else if (applicationId != kApplicationId || version != kSchemaVersion) {
-    return fail(SQLITE_NOTADB, "not a preference file of this game (application id " +
-                                   std::to_string(applicationId) + ", version " +
-                                   std::to_string(version) + ")");
+    hasTable_ = true;
+    unsyncedFile_ = true;
+  } else if (hasTable_ && (applicationId != kApplicationId || version != kSchemaVersion)) {
+    return Opened{nullptr, true,
+                  "not a preference file of this game (application id " +
+                      std::to_string(applicationId) + ", version " + std::to_string(version) + ")"};
   }
+  if (!forWriting) return std::nullopt;
 
   // WAL: a commit appends to the log without an fsync (synchronous=NORMAL), which keeps the
   // per-frame commit cheap, and it still never leaves a torn file after a crash or power loss;
   // flushes ask for the sync explicitly.
   std::string mode;
-  if ((rc = queryText(raw, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) {
-    return fail(rc, sqlite3_errmsg(raw));
+  if ((rc = queryText(db_, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) {
+    return fail(rc, sqlite3_errmsg(db_));
   }
   if (mode != "wal") log::warning("preferences: write-ahead log unavailable; journal mode " + mode);
-  if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) !=
+  if ((rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) !=
       SQLITE_OK) {
-    return fail(rc, sqlite3_errmsg(raw));
+    return fail(rc, sqlite3_errmsg(db_));
   }
+  if (!prepareStatements()) return fail(sqlite3_errcode(db_), sqlite3_errmsg(db_));
+  // The store checkpoints by itself (TRUNCATE, see checkpoint()); SQLite's own automatic
+  // checkpoint would restart the log in place and leave stale frames behind valid ones.
+  sqlite3_wal_hook(db_, &PrefsDatabase::onLogWrite, this);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return std::nullopt;
+}
 
-  if ((rc = readRows(raw, out.rows)) != SQLITE_OK) return fail(rc, sqlite3_errmsg(raw));
-  if (!db->prepareStatements()) return fail(sqlite3_errcode(raw), sqlite3_errmsg(raw));
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  out.db = std::move(db);
-  return out;
+int PrefsDatabase::onLogWrite(void* self, sqlite3* /*db*/, const char* /*name*/, int frames) {
+  static_cast<PrefsDatabase*>(self)->logFrames_ = frames;
+  return SQLITE_OK;
 }
 
 PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
@@ -190,6 +244,15 @@ PrefsDatabase::~PrefsDatabase() {
   }
   // Closing the last connection checkpoints the log into the main file and removes it.
   sqlite3_close(db_);
+}
+
+bool PrefsDatabase::readRows(Rows& rows) {
+  if (!hasTable_) return true;
+  const int rc = readAllRows(db_, rows);
+  if (rc == SQLITE_OK) return true;
+  code_ = rc;
+  error_ = sqlite3_errmsg(db_);
+  return false;
 }
 
 bool PrefsDatabase::prepareStatements() {
@@ -219,7 +282,13 @@ bool PrefsDatabase::run(sqlite3_stmt* statement) {
   return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-bool PrefsDatabase::put(const Row& row) {
+bool PrefsDatabase::fail() {
+  code_ = sqlite3_extended_errcode(db_);
+  error_ = sqlite3_errmsg(db_);
+  return false;
+}
+
+bool PrefsDatabase::put(const PrefsBackend::Row& row) {
   static constexpr char kInt[] = "int";
   static constexpr char kText[] = "text";
   sqlite3_bind_text64(put_, 1, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -237,30 +306,34 @@ bool PrefsDatabase::put(const Row& row) {
   return ok;
 }
 
-bool PrefsDatabase::write(std::span<const Row> rows, bool durable) {
+bool PrefsDatabase::write(std::span<const PrefsBackend::Row> rows, bool durable) {
   // The sync level cannot change inside a transaction, so a durable write raises it around one.
-  if (durable && !run(syncFull_)) {
-    error_ = sqlite3_errmsg(db_);
-    return false;
-  }
+  if (durable && !run(syncFull_)) return fail();
   bool ok = run(begin_);
   for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = put(*row);
   if (ok) ok = run(commit_);
   if (!ok) {
-    error_ = sqlite3_errmsg(db_);
+    fail();
     run(rollback_);  // fails harmlessly when SQLite has already rolled back or never began
   }
   if (durable) run(syncNormal_);
-  return ok;
+  if (!ok) return false;
+  // A file made without a sync is durable only once the checkpoint has synced it too; until
+  // then a power cut could leave it empty, and SQLite drops the log of an empty file.
+  if (durable && unsyncedFile_) return checkpoint();
+  if (logFrames_ >= kLongLogFrames) checkpoint();  // housekeeping; the commit stands either way
+  return true;
 }
 
 bool PrefsDatabase::checkpoint() {
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) ==
-      SQLITE_OK) {
-    return true;
-  }
-  error_ = sqlite3_errmsg(db_);
-  return false;
+  // TRUNCATE empties the log file, so that no frame of an older log generation is ever left
+  // behind the current one: any frame that does not chain is then damage.
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail();
+  logFrames_ = 0;
+  unsyncedFile_ = false;
+  return true;
 }
 
 }  // namespace engine

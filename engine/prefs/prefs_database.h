@@ -1,66 +1,72 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "engine/prefs/prefs_backend.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
-/// A preference value: a 32-bit integer or a text.
-using PrefValue = std::variant<std::int32_t, std::string>;
-
-/// The SQLite file behind a PreferenceStore: one table of (key, kind, value) rows, written in
-/// WAL mode. Only the store uses it.
+/// One SQLite connection to the record: one table of (key, kind, value) rows, written in WAL
+/// mode. Only SqliteBackend uses it.
 class PrefsDatabase {
  public:
-  enum class Failure {
-    none,
-    unusable,   ///< not a database, wrong schema, damaged or unopenable: move it aside
-    transient,  ///< locked by another process or out of memory: the file itself is fine
-  };
+  using Rows = std::vector<std::pair<std::string, PrefValue>>;
   struct Opened {
     std::unique_ptr<PrefsDatabase> db;  ///< null on failure
-    std::vector<std::pair<std::string, PrefValue>> rows;
-    Failure failure = Failure::none;
-    std::string reason;  ///< SQLite's message on failure
+    /// The file itself is bad (not a database, not ours, damaged pages), as opposed to one that
+    /// cannot be reached now (full disk, read-only, permissions, I/O error, locks).
+    bool damaged = false;
+    std::string reason;  ///< what went wrong, on failure
   };
 
-  /// Opens (creating when absent) and validates `file`, and reads every row.
+  /// Opens `file` for writing (creating it when absent) and validates it. A new file is made
+  /// without a single sync: it holds nothing to lose yet, and the first durable write syncs it.
   static Opened open(const std::filesystem::path& file);
+  /// Opens `file` read-only in a way that writes nothing beside it (no shared-memory index),
+  /// for a record that cannot be opened for writing. `logHasFrames` false allows opening it as
+  /// immutable, which works even on read-only media.
+  static Opened openToRead(const std::filesystem::path& file, bool logHasFrames);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-  /// One row to write: a key and its value, both borrowed for the call.
-  struct Row {
-    std::string_view key;
-    const PrefValue* value;
-  };
+  /// Reads every row; a row that breaks the schema's rules is skipped with a warning.
+  bool readRows(Rows& rows);
   /// Writes `rows` in one transaction, all or none; keys and values are bound, never spliced
-  /// into SQL. `durable` syncs the log to disk before returning.
-  bool write(std::span<const Row> rows, bool durable);
-  /// Moves the log into the main file and syncs both, making every earlier commit durable.
+  /// into SQL. `durable` syncs them to disk before returning.
+  bool write(std::span<const PrefsBackend::Row> rows, bool durable);
+  /// Moves the log into the main file, syncs both and empties the log.
   bool checkpoint();
-  /// SQLite's message for the last failed write() or checkpoint().
+  /// SQLite's message for the last failure, and its result code.
   const std::string& lastError() const { return error_; }
+  int lastCode() const { return code_; }
 
  private:
   explicit PrefsDatabase(sqlite3* db);
+  static Opened connect(const std::string& name, int flags, bool exclusive);
+  static Opened validated(std::unique_ptr<PrefsDatabase> db, bool forWriting);
+  std::optional<Opened> check(bool forWriting);
   bool prepareStatements();
   bool run(sqlite3_stmt* statement);
-  bool put(const Row& row);
+  bool put(const PrefsBackend::Row& row);
+  bool fail();
+  static int onLogWrite(void* self, sqlite3* db, const char* name, int frames);
 
   sqlite3* db_;
   std::string error_;
+  int code_ = 0;
+  int logFrames_ = 0;
+  bool hasTable_ = false;
+  bool unsyncedFile_ = false;  ///< created without a sync; the first durable write syncs it
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

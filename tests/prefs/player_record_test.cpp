@@ -116,4 +116,53 @@ TEST(PlayerRecord, RewardedVideoCountGoesUpByOne) {
   EXPECT_EQ(store.getInt("videoadviewcount", 0), 1);
 }
 
+// Values the store can hold but the record never writes: a damaged record, read like a missing
+// value (with a warning), never passed on to the game.
+TEST(PlayerRecord, OutOfRangeValuesReadAsTheDefaultWithAWarning) {
+  const struct {
+    const char* key;
+    std::int32_t stored;
+    std::int32_t (*read)(const PreferenceStore&);
+  } cases[] = {
+      {"Best", -40, [](const PreferenceStore& s) { return progress::read(s, keys::Best); }},
+      {"Best", std::numeric_limits<std::int32_t>::min(),
+       [](const PreferenceStore& s) { return progress::read(s, keys::Best); }},
+      {"mondaymark", 2,
+       [](const PreferenceStore& s) { return progress::read(s, keys::mondaymark); }},
+      {"videoadviewcount", -1,
+       [](const PreferenceStore& s) { return progress::read(s, keys::videoadviewcount); }},
+      {"player", -3, [](const PreferenceStore& s) { return progress::read(s, keys::player); }},
+      {"Useragree", 7, [](const PreferenceStore& s) { return progress::read(s, keys::Useragree); }},
+      {"Buy4", 5, [](const PreferenceStore& s) { return progress::readBuy(s, 4); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    PreferenceStore store({});
+    store.setInt(c.key, c.stored);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.read(store), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("\"") + c.key + "\" is " + std::to_string(c.stored)),
+              std::string::npos)
+        << log;
+  }
+
+  PreferenceStore store({});
+  store.setInt("videoadviewcount", -9);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(progress::countRewardedVideo(store), 1) << "a damaged count starts again from 0";
+  testing::internal::GetCapturedStderr();
+
+  // The edges of each range are values the game writes, read back without a word.
+  store.setInt("Best", std::numeric_limits<std::int32_t>::max());
+  store.setInt("mondaymark", 1);
+  store.setInt("Buy0", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(progress::read(store, keys::Best), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(progress::read(store, keys::mondaymark), 1);
+  EXPECT_EQ(progress::readBuy(store, 0), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/events/events.h"
+#include "tests/prefs/fault_vfs.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/temp_dir.h"
 
@@ -162,7 +163,9 @@ TEST_F(PreferenceStoreTest, FlushedAndCommittedWritesSurviveSigkill) {
     store.setInt("player", 4);
     store.commitPending();
   });
+  testing::internal::CaptureStderr();
   PreferenceStore store(file_);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a killed writer leaves no damage";
   EXPECT_EQ(store.getInt("Best", 0), 12);
   EXPECT_EQ(store.getInt("Useragree", 0), 1);
   EXPECT_EQ(store.getString("channelId", ""), "abc");
@@ -234,12 +237,12 @@ TEST_F(PreferenceStoreTest, EmitsWritesAndFlushes) {
   EXPECT_EQ(sink.entries[2].fields, nlohmann::json::object());
 }
 
-// Unusable files at the store's path, and what must still be found beside it afterwards.
+// Damaged files at the store's path, and what must still be found beside it afterwards. Files
+// that only cannot be reached now are never moved: see storage_fault_test.cpp.
 struct UnusableCase {
   const char* name;
   std::function<void(const fs::path& file)> make;
   std::function<void(const fs::path& aside)> kept;
-  bool needsNonRoot = false;
 };
 
 const UnusableCase kUnusableCases[] = {
@@ -276,18 +279,11 @@ const UnusableCase kUnusableCases[] = {
        writeBytes(file / "inside.txt", "kept");
      },
      [](const fs::path& aside) { EXPECT_EQ(readBytes(aside / "inside.txt"), "kept"); }},
-    {"an unreadable file",
-     [](const fs::path& file) {
-       { PreferenceStore(file).setInt("Best", 77); }
-       fs::permissions(file, fs::perms::none);
-     },
-     [](const fs::path& aside) { EXPECT_TRUE(fs::exists(aside)); }, true},
 };
 
-TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideOnceAndTheStoreStartsEmpty) {
   for (const UnusableCase& c : kUnusableCases) {
     SCOPED_TRACE(c.name);
-    if (c.needsNonRoot && geteuid() == 0) continue;  // root reads any file
     testing_support::TempDir dir;
     const fs::path file = dir / "prefs.sqlite";
     const fs::path aside = dir / "prefs.sqlite.corrupt-1";
@@ -297,17 +293,20 @@ TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     {
       PreferenceStore store(file);
       EXPECT_FALSE(store.hasKey("Best"));
+      EXPECT_EQ(store.storageRepair(), engine::StorageRepair::recordMovedAside);
+      EXPECT_EQ(store.storageFault(), engine::StorageFault::none);
       store.setInt("Best", 5);
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("[error]"), std::string::npos) << log;
-    EXPECT_NE(log.find(file.string() + " is unusable"), std::string::npos) << log;
+    EXPECT_NE(log.find(file.string() + " is damaged"), std::string::npos) << log;
     EXPECT_NE(log.find("moved it to " + aside.string()), std::string::npos) << log;
     c.kept(aside);
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(PreferenceStore(file).getInt("Best", 0), 5) << "the fresh file works";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.corrupt-2")) << "moved aside once";
   }
 }
 
@@ -322,26 +321,63 @@ TEST_F(PreferenceStoreTest, EarlierCopiesMovedAsideAreNeverOverwritten) {
   EXPECT_EQ(readBytes(dir_ / "prefs.sqlite.corrupt-2"), "second bad file");
 }
 
-TEST_F(PreferenceStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
-  writeBytes(file_, "");
-  testing::internal::CaptureStderr();
-  { PreferenceStore(file_).setInt("Best", 1); }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.sqlite.corrupt-1"));
-  EXPECT_EQ(PreferenceStore(file_).getInt("Best", 0), 1);
-}
-
-TEST_F(PreferenceStoreTest, UnopenablePathKeepsValuesInMemoryAndTouchesNothing) {
+TEST_F(PreferenceStoreTest, UncreatableFileKeepsChangesPendingNamesThemAndTouchesNothing) {
   const fs::path file = dir_ / "missing" / "prefs.sqlite";
   testing::internal::CaptureStderr();
-  PreferenceStore store(file);
+  {
+    PreferenceStore store(file);
+    EXPECT_EQ(store.storageFault(), engine::StorageFault::unwritable);
+    store.setInt("Best", 2);
+    store.setString("channelId", "c");
+    store.setInt("Best", 3);
+    EXPECT_FALSE(store.commitPending());
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.getInt("Best", 0), 3);
+    EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"Best", "channelId"}));
+    EXPECT_EQ(store.unsavedSummary(), "2 changes unsaved (Best, channelId)");
+  }
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("cannot open " + file.string()), std::string::npos) << log;
-  store.setInt("Best", 2);
-  store.commitPending();
-  EXPECT_FALSE(store.dirty());
-  EXPECT_EQ(store.getInt("Best", 0), 2);
+  EXPECT_NE(log.find("cannot create " + file.string()), std::string::npos) << log;
+  EXPECT_NE(log.find("at exit 2 changes unsaved (Best, channelId), not saved to " + file.string()),
+            std::string::npos)
+      << log;
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(PreferenceStoreTest, NewStoreIsMadeWithoutASyncAndItsFirstFlushSyncsIt) {
+  prefs_test::FaultVfs vfs;
+  { PreferenceStore store(file_); }
+  EXPECT_EQ(vfs.syncs, 0) << "nothing to lose yet";
+
+  fs::remove(file_);
+  PreferenceStore store(file_);
+  store.setInt("Useragree", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_GT(vfs.syncs, 0);
+  // The durable flush must not depend on the unsynced file: the main file alone holds it.
+  const fs::path copy = dir_ / "copy.sqlite";
+  fs::copy_file(file_, copy);
+  EXPECT_EQ(storedCell(copy, "SELECT value FROM prefs WHERE key = 'Useragree'"), "1");
+}
+
+TEST_F(PreferenceStoreTest, CheckpointEmptiesTheLogAndLongLogsCheckpointThemselves) {
+  const fs::path wal = fs::path(file_) += "-wal";
+  PreferenceStore store(file_);
+  store.setInt("Best", 1);
+  store.commitPending();
+  EXPECT_GT(fs::file_size(wal), 0u);
+  store.checkpoint();
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  const fs::path copy = dir_ / "copy.sqlite";
+  fs::copy_file(file_, copy);
+  EXPECT_EQ(storedCell(copy, "SELECT value FROM prefs WHERE key = 'Best'"), "1");
+
+  // A session without scene loads or level ends still keeps the log short.
+  for (int best = 2; best < 1200; ++best) {
+    store.setInt("Best", best);
+    store.commitPending();
+  }
+  EXPECT_LT(fs::file_size(wal), 1001u * (24 + 4096));
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "engine/prefs/sqlite_backend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "engine/events/log.h"
+#include "engine/prefs/move_aside.h"
+#include "engine/prefs/prefs_database.h"
+#include "engine/prefs/wal_check.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxRetryGap = 64;
+
+bool present(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+}  // namespace
+
+SqliteBackend::SqliteBackend(std::filesystem::path file) : file_(std::move(file)) {}
+
+std::unique_ptr<PrefsBackend> openRecordBackend(std::filesystem::path file) {
+  return std::make_unique<SqliteBackend>(std::move(file));
+}
+
+SqliteBackend::~SqliteBackend() = default;
+
+// Copies a log that SQLite would not replay whole, before SQLite replays what it can of it.
+StorageRepair SqliteBackend::keepDamagedLog() {
+  const LogCheck check = checkLog(file_);
+  if (!check.damaged) return StorageRepair::none;
+  std::filesystem::path wal = file_;
+  wal += "-wal";
+  std::error_code ec;
+  std::string kept = "nothing to keep";
+  if (std::filesystem::file_size(wal, ec) > 0 && !ec) {
+    std::string error;
+    const auto copy = copyAside(wal, error);
+    kept = copy ? "kept a copy at " + copy->string() : "could not keep a copy: " + error;
+  }
+  log::error("preferences: the log of " + file_.string() + " cannot be applied whole (" +
+             check.reason + "); " + kept + "; the record goes back to its last whole state");
+  return StorageRepair::logDamaged;
+}
+
+bool SqliteBackend::moveDamagedFile(const std::string& reason) {
+  std::string error;
+  const auto aside = moveAside(file_, error);
+  if (!aside) {
+    log::error("preferences: " + file_.string() + " is damaged (" + reason + ") and " + error +
+               "; keeping preferences in memory only");
+    return false;
+  }
+  log::error("preferences: " + file_.string() + " is damaged (" + reason + "); moved it to " +
+             aside->string() + " and starting from defaults");
+  return true;
+}
+
+PrefsBackend::Loaded SqliteBackend::load() {
+  Loaded out;
+  std::error_code ec;
+  if (present(file_) && !std::filesystem::is_regular_file(file_, ec)) {
+    // A folder or device at the record's place can never become the record.
+    if (!moveDamagedFile("not a file")) {
+      mayWrite_ = false;
+      out.fault = StorageFault::unreadable;
+      return out;
+    }
+    out.repair = StorageRepair::recordMovedAside;
+  }
+  if (const StorageRepair repair = keepDamagedLog(); repair != StorageRepair::none) {
+    out.repair = repair;
+  }
+
+  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  if (opened.damaged) {
+    if (!moveDamagedFile(opened.reason)) {
+      mayWrite_ = false;
+      out.fault = StorageFault::unreadable;
+      return out;
+    }
+    out.repair = StorageRepair::recordMovedAside;
+    opened = PrefsDatabase::open(file_);
+  }
+  if (opened.db) {
+    PrefsDatabase::Rows rows;
+    if (opened.db->readRows(rows)) {
+      out.rows = std::move(rows);
+      db_ = std::move(opened.db);
+      return out;
+    }
+    opened.reason = opened.db->lastError();
+    opened.db.reset();
+  }
+
+  // The file cannot be opened for writing now. Without one there is nothing to read; otherwise
+  // read it without writing anything, and keep every change in memory until writing works.
+  if (!present(file_)) {
+    log::error("preferences: cannot create " + file_.string() + " (" + opened.reason +
+               "); keeping preferences in memory and retrying");
+    out.fault = StorageFault::unwritable;
+    return out;
+  }
+  const bool logHasFrames = checkLog(file_).hasFrames;
+  PrefsDatabase::Opened reading = PrefsDatabase::openToRead(file_, logHasFrames);
+  PrefsDatabase::Rows rows;
+  if (reading.db && reading.db->readRows(rows)) {
+    log::error("preferences: cannot write " + file_.string() + " (" + opened.reason +
+               "); read the saved record, keeping changes in memory and retrying");
+    out.rows = std::move(rows);
+    out.fault = StorageFault::unwritable;
+    return out;
+  }
+  const std::string why = reading.db ? reading.db->lastError() : reading.reason;
+  log::error("preferences: cannot read " + file_.string() + " (" +
+             (why == opened.reason ? why : opened.reason + "; " + why) +
+             "); playing on defaults in memory and leaving the saved record as it is");
+  mayWrite_ = false;
+  out.fault = StorageFault::unreadable;
+  return out;
+}
+
+// Opens for writing when not open; `now` skips the wait between attempts.
+bool SqliteBackend::connected(bool now) {
+  if (db_) return true;
+  if (!mayWrite_) {
+    error_ = "the saved record could not be read, so it is not written over";
+    return false;
+  }
+  if (!now && retryIn_ > 0) {
+    --retryIn_;
+    return false;
+  }
+  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  if (!opened.db) {
+    error_ = opened.reason;
+    retryGap_ = std::min(std::max(1, retryGap_ * 2), kMaxRetryGap);
+    retryIn_ = retryGap_;
+    return false;
+  }
+  retryGap_ = 0;
+  retryIn_ = 0;
+  db_ = std::move(opened.db);
+  return true;
+}
+
+// A full disk leaves the connection usable once space is back; after a read-only or I/O error
+// the next attempt starts from a fresh connection.
+void SqliteBackend::dropConnectionAfter(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return;
+    default:
+      db_.reset();
+  }
+}
+
+bool SqliteBackend::commit(std::span<const Row> rows, bool durable) {
+  if (!connected(durable)) return false;
+  if (db_->write(rows, durable)) return true;
+  error_ = db_->lastError();
+  dropConnectionAfter(db_->lastCode());
+  return false;
+}
+
+bool SqliteBackend::checkpoint() {
+  if (!connected(true)) return false;
+  if (db_->checkpoint()) return true;
+  error_ = db_->lastError();
+  dropConnectionAfter(db_->lastCode());
+  return false;
+}
+
+}  // namespace engine

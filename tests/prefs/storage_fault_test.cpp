@@ -1,0 +1,337 @@
+// The saved record under real faults: what the player keeps, what is kept aside, what is
+// logged and what the notice is told, for each fault. Most rows inject the fault under SQLite
+// (deterministic, no privileges); the rows marked "real" make it on a small tmpfs mount and skip
+// where mounting is not permitted.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "engine/events/events.h"
+#include "engine/prefs/preference_store.h"
+#include "tests/prefs/fault_vfs.h"
+#include "tests/support/recording_sink.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+using engine::StorageFault;
+using engine::StorageRepair;
+using prefs_test::FaultVfs;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+fs::path withSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
+// "Best" as another program would read it from the file, without the store's help.
+std::optional<int> bestOnDisk(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::optional<int> out;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Best'", -1, &statement,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      out = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// The record of a player with best 6 who gave consent, closed cleanly.
+void savedRecord(const fs::path& file) {
+  PreferenceStore store(file);
+  store.setInt("Best", 6);
+  store.setInt("Useragree", 1);
+}
+
+// A record checkpointed at best 6, then ten commits (best 7 to 16, one frame each) in its log,
+// left as a killed process leaves it: log and index in place, no checkpoint on close.
+void recordWithLog(const fs::path& file) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PreferenceStore store(file);
+    store.setInt("Useragree", 1);
+    store.setInt("Best", 6);
+    store.checkpoint();
+    for (int best = 7; best <= 16; ++best) {
+      store.setInt("Best", best);
+      store.commitPending();
+    }
+    raise(SIGKILL);
+    _exit(99);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+}
+
+constexpr std::size_t kLogHeader = 32;
+constexpr std::size_t kFrame = 24 + 4096;
+
+// A tmpfs of 256 KiB at `dir`, unmounted on destruction; absent when mounting is not permitted.
+class SmallMount {
+ public:
+  explicit SmallMount(const fs::path& dir) : dir_(dir) {
+    mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") == 0;
+    if (!mounted_) error_ = std::strerror(errno);
+  }
+  ~SmallMount() {
+    if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& error() const { return error_; }
+  void fill() const {
+    std::ofstream out(dir_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+    }
+  }
+  void free() const { fs::remove(dir_ / "filler"); }
+  bool setReadOnly(bool readOnly) const {
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+    return mount("tmpfs", dir_.c_str(), "tmpfs", flags, "size=256k") == 0;
+  }
+
+ private:
+  fs::path dir_;
+  bool mounted_ = false;
+  std::string error_;
+};
+
+// What a row does to the record and what it expects of it.
+struct Ctx {
+  fs::path file;
+  FaultVfs* vfs = nullptr;
+  SmallMount* mount = nullptr;
+};
+
+struct FaultCase {
+  const char* name;
+  bool realMount;
+  std::function<void(Ctx&)> make;     ///< before the store opens: the files and the fault
+  std::function<void(Ctx&)> midPlay;  ///< after the open, before the write; may be empty
+  std::function<void(Ctx&)> repair;   ///< takes the fault away again
+  int best;                           ///< what the player has on opening
+  int useragree;
+  StorageFault fault;  ///< what the notice is told, after the write
+  StorageRepair found;
+  const char* kept;        ///< what lies beside the record afterwards, or nullptr
+  const char* logged;      ///< a part of the error line, or nullptr for silence
+  bool writesAfterRepair;  ///< the write made during the fault reaches the file
+  int bestAfterRestart;    ///< what the next start reads once the fault is gone
+};
+
+void noFault(Ctx&) {}
+
+const FaultCase kCases[] = {
+    {"full disk at open", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.vfs->faults.diskFull = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.diskFull = false; }, 6, 1, StorageFault::unwritable,
+     StorageRepair::none, nullptr, "cannot write", true, 9},
+    {"full disk mid-play", false, [](Ctx& c) { savedRecord(c.file); },
+     [](Ctx& c) { c.vfs->faults.diskFull = true; }, [](Ctx& c) { c.vfs->faults.diskFull = false; },
+     6, 1, StorageFault::unwritable, StorageRepair::none, nullptr, "cannot write", true, 9},
+    {"read-only file", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.vfs->faults.readOnlyFiles = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.readOnlyFiles = false; }, 6, 1, StorageFault::unwritable,
+     StorageRepair::none, nullptr, "cannot write", true, 9},
+    {"read-only folder", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.vfs->faults.noNewFiles = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.noNewFiles = false; }, 6, 1, StorageFault::unwritable,
+     StorageRepair::none, nullptr, "cannot write", true, 9},
+    {"unreadable file", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.vfs->faults.unreadable = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.unreadable = false; }, 0, 0, StorageFault::unreadable,
+     StorageRepair::none, nullptr, "cannot read", false, 6},
+    {"failing device", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.vfs->faults.ioErrors = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.ioErrors = false; }, 0, 0, StorageFault::unreadable,
+     StorageRepair::none, nullptr, "cannot read", false, 6},
+    {"log cut in half", false,
+     [](Ctx& c) {
+       recordWithLog(c.file);
+       const fs::path wal = withSuffix(c.file, "-wal");
+       fs::resize_file(wal, fs::file_size(wal) / 2);
+     },
+     nullptr, noFault, 10, 1, StorageFault::none, StorageRepair::logDamaged,
+     "prefs.sqlite-wal.corrupt-1", "cut short inside frame", true, 9},
+    {"log with garbage in the middle", false,
+     [](Ctx& c) {
+       recordWithLog(c.file);
+       const fs::path wal = withSuffix(c.file, "-wal");
+       std::string bytes = readBytes(wal);
+       bytes.replace(kLogHeader + 4 * kFrame + 1000, 64, std::string(64, '\x5a'));
+       writeBytes(wal, bytes);
+     },
+     nullptr, noFault, 10, 1, StorageFault::none, StorageRepair::logDamaged,
+     "prefs.sqlite-wal.corrupt-1", "frame 5 fails its checksum", true, 9},
+    {"log with a bad header", false,
+     [](Ctx& c) {
+       recordWithLog(c.file);
+       const fs::path wal = withSuffix(c.file, "-wal");
+       std::string bytes = readBytes(wal);
+       bytes[25] = static_cast<char>(bytes[25] ^ 0x40);
+       writeBytes(wal, bytes);
+     },
+     nullptr, noFault, 6, 1, StorageFault::none, StorageRepair::logDamaged,
+     "prefs.sqlite-wal.corrupt-1", "header fails its checksum", true, 9},
+    {"log of zero bytes", false,
+     [](Ctx& c) {
+       recordWithLog(c.file);
+       fs::resize_file(withSuffix(c.file, "-wal"), 0);
+     },
+     nullptr, noFault, 6, 1, StorageFault::none, StorageRepair::logDamaged, nullptr,
+     "the log is empty but held 10 frames", true, 9},
+    {"log with frames of another salt", false,
+     [](Ctx& c) {
+       recordWithLog(c.file);
+       const fs::path wal = withSuffix(c.file, "-wal");
+       std::string bytes = readBytes(wal);
+       for (std::size_t frame = 4; frame < 10; ++frame) bytes[kLogHeader + frame * kFrame + 9] ^= 1;
+       writeBytes(wal, bytes);
+     },
+     nullptr, noFault, 10, 1, StorageFault::none, StorageRepair::logDamaged,
+     "prefs.sqlite-wal.corrupt-1", "frame 5 belongs to another log", true, 9},
+    {"zero-byte file", false, [](Ctx& c) { writeBytes(c.file, ""); }, nullptr, noFault, 0, 0,
+     StorageFault::none, StorageRepair::none, nullptr, nullptr, true, 9},
+    {"full disk at open (real)", true,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       c.mount->fill();
+     },
+     nullptr, [](Ctx& c) { c.mount->free(); }, 6, 1, StorageFault::unwritable, StorageRepair::none,
+     nullptr, "cannot write", true, 9},
+    {"full disk mid-play (real)", true, [](Ctx& c) { savedRecord(c.file); },
+     [](Ctx& c) { c.mount->fill(); }, [](Ctx& c) { c.mount->free(); }, 6, 1,
+     StorageFault::unwritable, StorageRepair::none, nullptr, "cannot write", true, 9},
+    {"read-only mount (real)", true,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       ASSERT_TRUE(c.mount->setReadOnly(true));
+     },
+     nullptr, [](Ctx& c) { ASSERT_TRUE(c.mount->setReadOnly(false)); }, 6, 1,
+     StorageFault::unwritable, StorageRepair::none, nullptr, "cannot write", true, 9},
+};
+
+class StorageFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(StorageFaultTest, KeepsTheRecordAndSaysWhatHappened) {
+  const FaultCase& c = GetParam();
+  testing_support::TempDir dir;
+  std::optional<SmallMount> mount;
+  if (c.realMount) {
+    mount.emplace(dir.path());
+    if (!mount->mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << mount->error();
+  }
+  std::optional<FaultVfs> vfs;
+  if (!c.realMount) vfs.emplace();
+  Ctx ctx{dir / "prefs.sqlite", vfs ? &*vfs : nullptr, mount ? &*mount : nullptr};
+  c.make(ctx);
+  if (HasFatalFailure()) return;
+
+  engine::Events events;
+  testing_support::RecordingSink sink;
+  events.addSink(&sink);
+  testing::internal::CaptureStderr();
+  {
+    PreferenceStore store(ctx.file, &events);
+    EXPECT_EQ(store.getInt("Best", 0), c.best) << "what the player keeps";
+    EXPECT_EQ(store.getInt("Useragree", 0), c.useragree);
+    EXPECT_EQ(store.storageRepair(), c.found);
+    if (c.midPlay) c.midPlay(ctx);
+
+    store.setInt("Best", 9);
+    store.commitPending();
+    const bool durable = store.flush();
+    EXPECT_EQ(store.storageFault(), c.fault);
+    const bool failing = c.fault != StorageFault::none;
+    EXPECT_EQ(durable, !failing);
+    EXPECT_EQ(store.dirty(), failing);
+    EXPECT_EQ(store.unsavedKeys(),
+              failing ? std::vector<std::string>{"Best"} : std::vector<std::string>{});
+    EXPECT_EQ(sink.of("flush").size(), failing ? 0u : 1u) << "a flush is announced once durable";
+
+    c.repair(ctx);
+    if (HasFatalFailure()) return;
+    store.flush();
+    EXPECT_EQ(store.dirty(), !c.writesAfterRepair);
+    if (c.writesAfterRepair) {
+      EXPECT_EQ(store.storageFault(), StorageFault::none);
+      EXPECT_EQ(sink.of("flush").size(), failing ? 1u : 2u);
+    }
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  if (c.logged) {
+    EXPECT_NE(log.find("[error] preferences:"), std::string::npos) << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+  } else {
+    EXPECT_EQ(log, "");
+  }
+  if (c.fault != StorageFault::none) {
+    EXPECT_EQ(log.find("cannot write"), log.rfind("cannot write")) << "said once: " << log;
+  }
+
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".corrupt-") != std::string::npos) beside.push_back(name);
+  }
+  EXPECT_EQ(beside, c.kept ? std::vector<std::string>{c.kept} : std::vector<std::string>{})
+      << "nothing but a damaged log is kept aside";
+  vfs.reset();
+  EXPECT_EQ(bestOnDisk(ctx.file), c.bestAfterRestart) << "what the next start reads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& row) {
+                           std::string name;
+                           for (const char ch : std::string(row.param.name)) {
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           }
+                           return name;
+                         });
+
+}  // namespace
