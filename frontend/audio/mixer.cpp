@@ -53,6 +53,15 @@ void Mixer::play(Samples clip, float volume) {
   voices_.push_back({std::move(clip), 0, std::clamp(volume, 0.0f, 2.0f)});
 }
 
+void Mixer::setPaused(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void Mixer::stopAll() {
+  Lock lock(device_);
+  voices_.clear();
+}
+
 void Mixer::mix(float* out, int frames) {
   const auto n = static_cast<std::size_t>(std::max(0, frames));
   std::fill(out, out + n, 0.0f);

@@ -29,6 +29,10 @@ class Mixer {
   /// Starts a clip at `volume` (clamped to 0..2); the oldest voice gives way beyond
   /// kMaxVoices.
   void play(Samples clip, float volume);
+  /// Holds the device still (the voices wait where they are) or lets it play on.
+  void setPaused(bool paused);
+  /// Ends every voice at once.
+  void stopAll();
   /// Adds the voices into `out` (mono, `frames` samples, overwritten), advancing them.
   void mix(float* out, int frames);
   std::size_t voiceCount() const;

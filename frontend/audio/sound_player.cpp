@@ -28,12 +28,12 @@ void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view
     engine::log::warning("sound event without a clip name ignored");
     return;
   }
+  ++played_;
+  if (!mixer_) return;
   float volume = 1.0f;
   if (const auto v = fields.find("volume"); v != fields.end() && v->is_number())
     volume = v->get<float>();
-  Samples samples = clip(name->get_ref<const std::string&>());
-  ++played_;
-  if (mixer_) mixer_->play(std::move(samples), volume);
+  mixer_->play(clip(name->get_ref<const std::string&>()), volume);
 }
 
 }  // namespace frontend

@@ -208,6 +208,48 @@ std::vector<float> buy(int rate) {
   return c.finish(0.55f);
 }
 
+std::vector<float> clank(int rate) {
+  Clip c(rate, 0.5f);
+  // Inharmonic partials of a struck steel ring, the high ones dying first.
+  const std::pair<float, float> partials[] = {
+      {523.0f, 7.0f}, {1347.0f, 10.0f}, {2263.0f, 14.0f}, {3158.0f, 20.0f}};
+  for (const auto& [freq, decay] : partials) c.tone(0, freq, freq * 0.995f, decay, 0.5f, 0.5f);
+  Noise noise;
+  Filter filter;
+  for (std::size_t i = 0; i < c.samples.size() && c.t(i) < 0.02f; ++i)
+    c.samples[i] += 0.6f * filter.bandpass(noise.next(), 3000, 0.8f, static_cast<float>(rate));
+  return c.finish(0.6f);
+}
+
+std::vector<float> cleanSwish(int rate) {
+  // Brighter and quicker than the net's every-basket swish: the snap of a clean basket.
+  Clip c(rate, 0.3f);
+  Noise noise;
+  Filter filter;
+  for (std::size_t i = 0; i < c.samples.size(); ++i) {
+    const float u = c.t(i);
+    const float env = std::min(1.0f, u / 0.008f) * std::exp(-14.0f * u);
+    c.samples[i] =
+        filter.bandpass(noise.next(), 6500.0f - 3000.0f * u, 0.4f, static_cast<float>(rate)) * env;
+  }
+  return c.finish(0.5f);
+}
+
+std::vector<float> tick(int rate) {
+  Clip c(rate, 0.07f);
+  c.tone(0, 1600, 1500, 70, 1.0f, 0.07f);
+  c.tone(0, 3200, 3000, 110, 0.3f, 0.04f);
+  return c.finish(0.5f);
+}
+
+std::vector<float> levelUp(int rate) {
+  Clip c(rate, 0.8f);
+  const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+  for (int k = 0; k < 4; ++k)
+    c.note(0.07f * static_cast<float>(k), notes[k], k == 3 ? 0.55f : 0.16f, 0.6f, 0.7f);
+  return c.finish(0.55f);
+}
+
 std::vector<float> neutralTone(int rate) {
   Clip c(rate, 0.15f);
   c.tone(0, 440, 440, 12, 1.0f, 0.15f);
@@ -221,12 +263,15 @@ SoundKind soundFor(std::string_view clipName) {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   // Most specific first: "effectScoreofShotSound" mentions a shot but is a score sound.
-  static constexpr std::array<std::pair<std::string_view, SoundKind>, 18> kPatterns{{
+  static constexpr std::array<std::pair<std::string_view, SoundKind>, 21> kPatterns{{
       {"bigscore", SoundKind::BigScore},
+      {"levelup", SoundKind::LevelUp},
       {"effectscore", SoundKind::BigScore},
       {"lastshot", SoundKind::LastShot},
       {"hitnet", SoundKind::Swish},
-      {"swish", SoundKind::Swish},
+      {"swish", SoundKind::CleanSwish},
+      {"rim", SoundKind::Clank},
+      {"tick", SoundKind::Tick},
       {"glass", SoundKind::Glass},
       {"break", SoundKind::Glass},
       {"board", SoundKind::Knock},
@@ -272,6 +317,14 @@ std::vector<float> synthesize(SoundKind kind, int sampleRate) {
       return switchBlip(rate);
     case SoundKind::Buy:
       return buy(rate);
+    case SoundKind::Clank:
+      return clank(rate);
+    case SoundKind::CleanSwish:
+      return cleanSwish(rate);
+    case SoundKind::Tick:
+      return tick(rate);
+    case SoundKind::LevelUp:
+      return levelUp(rate);
     case SoundKind::Tone:
       break;
   }

@@ -18,6 +18,10 @@ enum class SoundKind {
   Click,
   Switch,
   Buy,
+  Clank,       ///< the ball on the rim's steel
+  CleanSwish,  ///< a basket through nothing but the net
+  Tick,        ///< one of the level's last seconds
+  LevelUp,
   Tone
 };
 

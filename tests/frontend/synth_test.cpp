@@ -24,6 +24,10 @@ TEST(Synth, ClipNamesPickTheirSound) {
       {"clickSound", SoundKind::Click},
       {"switchSound", SoundKind::Switch},
       {"buySound", SoundKind::Buy},
+      {"rimSound", SoundKind::Clank},
+      {"swishSound", SoundKind::CleanSwish},
+      {"tickSound", SoundKind::Tick},
+      {"levelupSound", SoundKind::LevelUp},
       {"HITNETSOUND", SoundKind::Swish},
       {"somethingElse", SoundKind::Tone},
       {"", SoundKind::Tone},
@@ -57,6 +61,7 @@ TEST(Synth, LengthsSuitTheirUse) {
   };
   EXPECT_LT(seconds(SoundKind::Click), 0.1);   // a button must not lag behind the finger
   EXPECT_LT(seconds(SoundKind::Bounce), 0.4);  // a bouncing ball repeats it quickly
+  EXPECT_LT(seconds(SoundKind::Tick), 0.2);    // one a second, clear of the next
   EXPECT_GT(seconds(SoundKind::Glass), 0.6);   // shards keep falling
   EXPECT_GT(seconds(SoundKind::Buzzer), 0.5);
 }
@@ -86,7 +91,7 @@ TEST(SoundPlayer, IgnoresMalformedSoundEvents) {
 TEST(SoundPlayer, ClipsOfOneSoundShareTheirSamples) {
   SoundPlayer player(nullptr);
   player.preloadKnownClips();
-  EXPECT_EQ(player.clip("hitnetSound").get(), player.clip("netSwish").get());
+  EXPECT_EQ(player.clip("hitnetSound").get(), player.clip("netSound").get());
   EXPECT_NE(player.clip("hitnetSound").get(), player.clip("hitboardSound").get());
   EXPECT_FALSE(player.clip("neverHeardOf")->empty()) << "unknown names still make a sound";
 }

@@ -194,7 +194,10 @@ TEST_F(StandInHostTest, MoreGamesOpensTheConfiguredPage) {
   StandInHostConfig config;
   config.moreGamesUrl = "https://games.example.org/list";
   start(config);
+  std::vector<std::string> opened;
+  app().setLinkOpener([&](const std::string& url) { opened.push_back(url); });
   VeloraSDK::getInstance().jumpLeisureSubject();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://games.example.org/list"});
   const auto links = events_.of("link");
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0]["url"], "https://games.example.org/list");
