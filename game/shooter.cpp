@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/pool/object_pool.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
@@ -80,6 +81,10 @@ void Shooter::checkTrigger() {
 
 void Shooter::checkShot() {
   if (!app().input().pointerReleased()) return;
+  // A throw needs the ball in the hand: after a throw (or while a flow hides the ball) releases
+  // throw nothing until the ball is back and a new press is armed on it.
+  const engine::GameObject* fake = FakeBasketBall.get();
+  if (fake && !fake->activeInHierarchy()) return;
   throwBall(static_cast<float>(app().time().time() - static_cast<double>(startTime)));
   invoke("setStatetoCharging", 1.0f);
   objBall = {};
@@ -139,6 +144,8 @@ void Shooter::showFakeBasketBall() {
 
 void Shooter::hideFakeBasketBall() {
   if (engine::GameObject* fake = FakeBasketBall.get()) fake->setActive(false);
+  // A press belongs to the ball it was made on: it does not carry over to the ball shown next.
+  touchPos.x = -1;
 }
 
 void Shooter::setStatetoCharging() {

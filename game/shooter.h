@@ -53,7 +53,8 @@ class Shooter : public engine::Component {
 
   /// Shows the fake ball and makes a press on it possible again (state Ready).
   void showFakeBasketBall();
-  /// Hides the fake ball; the state stays, so an armed press can still throw.
+  /// Hides the fake ball and drops an armed press; the state stays. No release throws while the
+  /// ball is hidden.
   void hideFakeBasketBall();
   /// Run 1 s after each release: back to Charging unless the last shot is armed.
   void setStatetoCharging();

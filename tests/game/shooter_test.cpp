@@ -1,13 +1,16 @@
 // The shooter: arming a press on the fake ball, the swipe clock, power and aim of the throw,
-// the releases after a throw, and the last shot.
+// one throw per press on a shown ball, and the last shot.
 #include "game/shooter.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/pool/object_pool.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
@@ -154,38 +157,73 @@ TEST_F(ShooterTest, PressesOffTheBallAndReleasesWithoutASwipeThrowNothing) {
   EXPECT_EQ(thrown(), 0);
 }
 
-TEST_F(ShooterTest, EveryReleaseInTheSecondAfterAThrowThrowsAnotherBall) {
+TEST_F(ShooterTest, OneSwipeThrowsOnceHoweverOftenThePlayerTapsBeforeTheBallIsBack) {
   swipe(12, {540, 1500});  // 0.2 s: power 12
   ASSERT_EQ(thrown(), 1);
   EXPECT_FLOAT_EQ(shooter_->shotPower(), 12);
-  frames(5);
-  app().input().queuePress({540, 900});
-  frames(1);
-  app().input().queueRelease({540, 1500});
-  frames(1);
-  EXPECT_EQ(thrown(), 2);
+  // Twelve taps in the second after the throw, half of them where the ball was.
+  const vec2 ballAt = fakeOnScreen();
+  for (int i = 0; i < 12; ++i) {
+    const vec2 at = i % 2 ? ballAt : vec2(540, 900 + 40 * i);
+    app().input().queuePress(at);
+    frames(1);
+    app().input().queueRelease(at + vec2(0, 30));
+    frames(2);
+  }
+  EXPECT_EQ(thrown(), 1) << "no release throws while the ball is hidden";
+  EXPECT_FLOAT_EQ(shooter_->shotPower(), 12);
   EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
-  // 12 + 7 frames since the swipe began.
-  EXPECT_NEAR(shooter_->shotPower(), shooter_->powerFor(19.0f / 60), 1e-3f);
-  EXPECT_EQ(shooter_->state, ShotState::DirectionAndPower);
 
-  frames(45);
-  EXPECT_FALSE(shooter_->FakeBasketBall->activeSelf());
-  frames(15);
-  EXPECT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "the first delayed call brings it back";
+  seconds(0.5);
+  ASSERT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "back one second after the throw";
+  EXPECT_EQ(shooter_->state, ShotState::Ready);
+  app().input().queueRelease({540, 1500});
+  frames(2);
+  EXPECT_EQ(thrown(), 1) << "a release needs a new press on the ball";
+
+  swipe(12, {540, 1500});
+  EXPECT_EQ(thrown(), 2);
 }
 
-TEST_F(ShooterTest, HidingTheFakeBallLeavesAnArmedPressAbleToThrow) {
+// A flow that hides the ball (time-out, bonus shot announced) takes away a press armed on it
+// and any swipe under way: nothing is thrown while the ball is hidden, and the ball shown next
+// needs a new press.
+struct HiddenCase {
+  const char* name;
+  bool swipeStarted;  ///< the pointer had left the press point before the ball was hidden
+};
+
+class HiddenBall : public ShooterTest, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenBall, ThrowsNothingAndTheNextBallNeedsANewPress) {
   app().input().queuePress(fakeOnScreen());
   frames(1);
+  if (GetParam().swipeStarted) {
+    app().input().queueMove(fakeOnScreen() + vec2(0, 40));
+    frames(1);
+    ASSERT_EQ(shooter_->state, ShotState::DirectionAndPower);
+  }
   shooter_->hideFakeBasketBall();
-  EXPECT_EQ(shooter_->state, ShotState::Ready);
   app().input().queueMove({540, 1000});
   frames(12);
   app().input().queueRelease({540, 1500});
   frames(1);
+  EXPECT_EQ(thrown(), 0);
+
+  shooter_->showFakeBasketBall();  // a continue
+  app().input().queueMove({540, 1100});
+  frames(12);
+  app().input().queueRelease({540, 1500});
+  frames(1);
+  EXPECT_EQ(thrown(), 0) << "the press made before the ball was hidden does not carry over";
+
+  swipe(12, {540, 1500});
   EXPECT_EQ(thrown(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, HiddenBall,
+                         ::testing::Values(HiddenCase{"Armed", false}, HiddenCase{"Swiping", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ShooterTest, TheLastShotThrowsTheFireBallInSlowMotionWithTheRigFollowing) {
   gm_->islastshot = true;
