@@ -5,16 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
 #include "progress/life_manager.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 
 namespace scenes {
 namespace {
 
-namespace parts = shell::parts;
-
 // Both dialogs are shown centred on the canvas; they rest (inactive) 800 units to the left.
 constexpr engine::vec2 kPanelSize{900, 720};
-constexpr engine::vec2 kRestPosition = engine::vec2{0, 80} - progress::PanelSlide::kShownOffset;
+constexpr engine::vec2 kRestPosition = engine::vec2{0, 80} - progress::LifeManager::kShownOffset;
 constexpr engine::vec2 kButtonSize{340, 130};
 constexpr engine::vec2 kAcceptPosition{-200, -220};
 constexpr engine::vec2 kDeclinePosition{200, -220};

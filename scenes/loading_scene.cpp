@@ -4,15 +4,15 @@
 #include "engine/scene/scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/loading.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 
 namespace scenes {
 
 void buildLoadingScene(engine::Scene& scene) {
   createKeptObjects(scene);
-  engine::GameObject& canvas = shell::parts::canvas(scene);
-  shell::parts::backdrop(scene, canvas);
-  shell::parts::label(scene, canvas, "loadingLabel", "加载中…", {800, 120}, {0, -200}, 56);
+  engine::GameObject& canvas = parts::canvas(scene);
+  parts::backdrop(scene, canvas);
+  parts::label(scene, canvas, "loadingLabel", "加载中…", {800, 120}, {0, -200}, 56);
   scene.create("Loading").addComponent<shell::Loading>();
 }
 

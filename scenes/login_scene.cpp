@@ -4,12 +4,11 @@
 #include "engine/scene/scene.h"
 #include "scenes/splash_scene.h"
 #include "shell/login_manager.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 
 namespace scenes {
 namespace {
 
-namespace parts = shell::parts;
 
 constexpr engine::vec2 kPanelSize{940, 1100};
 constexpr engine::vec2 kLinkSize{300, 80};

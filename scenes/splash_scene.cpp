@@ -5,13 +5,12 @@
 #include "engine/scene/scene.h"
 #include "sdk/ad_manager.h"
 #include "shell/more_games.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 #include "shell/start_manager.h"
 
 namespace scenes {
 namespace {
 
-namespace parts = shell::parts;
 
 constexpr engine::vec2 kPanelSize{920, 760};
 constexpr engine::vec2 kPanelPosition{0, -180};

@@ -6,10 +6,12 @@
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "game/rotate_self.h"
 #include "progress/button_click_sound.h"
 #include "progress/life_manager.h"
@@ -19,13 +21,12 @@
 #include "scenes/store_tuning.h"
 #include "shell/more_games.h"
 #include "shell/play.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 #include "tween/juice/juice.h"
 
 namespace scenes {
 namespace {
 
-namespace parts = shell::parts;
 namespace tuning = scenes::store_tuning;
 using engine::vec2;
 using engine::vec4;

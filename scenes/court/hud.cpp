@@ -5,12 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/disable_after.h"
 #include "game/game_mgr.h"
 #include "shell/retry_button_events.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 
 namespace scenes::court {
 
@@ -141,7 +145,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   toStore.addComponent<engine::Button>().bind(gameManager, "toitemstore");
   engine::GameObject& retry = scene.create("RetryButtonEvents");
   retry.addComponent<shell::RetryButtonEvents>();
-  shell::parts::button(scene, menu, "playgame", "再来一局", {460, 150}, {0, -240}, retry);
+  parts::button(scene, menu, "playgame", "再来一局", {460, 150}, {0, -240}, retry);
   menu.setActive(false);
   gm.gameovermenuPanel = &menu;
   return canvas;

@@ -11,10 +11,9 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
-#include "engine/ui/widgets.h"
 #include "progress/life_manager.h"
 #include "scenes/lives_dialogs.h"
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 #include "tests/support/app_fixture.h"
 #include "tween/juice/juice.h"
 
@@ -69,7 +68,7 @@ class LivesFixture : public testing_support::AppFixture {
             std::pair{parts.itemManager, "ItemManager"}, std::pair{parts.adManager, "ADManager"}}) {
         if (wanted) s.create(name).addComponent<Recorder>().journal = &journal;
       }
-      engine::GameObject& canvas = shell::parts::canvas(s);
+      engine::GameObject& canvas = scenes::parts::canvas(s);
       lives_ = &scenes::addLifeManager(s);
       scenes::buildLivesDialogs(s, canvas, *lives_);
     });

@@ -1,15 +1,18 @@
-#include "shell/screen_parts.h"
+#include "scenes/screen_parts.h"
 
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "progress/button_click_effect.h"
 #include "shell/underline.h"
 
-namespace shell::parts {
+namespace scenes::parts {
 namespace {
 
 engine::GameObject& element(engine::Scene& scene, engine::GameObject& parent, std::string name,
@@ -70,8 +73,8 @@ engine::GameObject& link(engine::Scene& scene, engine::GameObject& parent,
   shown.raycastTarget = true;
   engine::GameObject& object = shown.gameObject();
   object.addComponent<engine::Button>().bind(target, operation);
-  object.addComponent<Underline>();
+  object.addComponent<shell::Underline>();
   return object;
 }
 
-}  // namespace shell::parts
+}  // namespace scenes::parts

@@ -10,10 +10,10 @@ class Scene;
 class Text;
 }  // namespace engine
 
-// Building blocks of the shell's screens and dialogs, so that every screen draws its panels,
+// Building blocks of the scenes' screens and dialogs, so that every screen draws its panels,
 // labels and buttons alike. Positions and sizes are reference-canvas units (1080 x 1920),
 // relative to the parent's centre.
-namespace shell::parts {
+namespace scenes::parts {
 
 inline constexpr engine::vec4 kPanelColor{0.08f, 0.1f, 0.18f, 0.94f};
 inline constexpr engine::vec4 kAcceptColor{0.95f, 0.55f, 0.12f, 1};
@@ -52,4 +52,4 @@ engine::GameObject& link(engine::Scene& scene, engine::GameObject& parent,
                          const std::string& operation, std::string text, engine::vec2 size,
                          engine::vec2 position, engine::GameObject& target);
 
-}  // namespace shell::parts
+}  // namespace scenes::parts
