@@ -4,11 +4,16 @@
 
 #include "engine/app/app.h"
 #include "engine/events/log.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
 #include "game/labels.h"
 #include "progress/player_record.h"
 
 namespace game {
+
+namespace {
+/// Share of the combo window a second of game time drains: a full window lasts 1 / 0.3 s.
+constexpr float kComboDrainPerSecond = 0.3f;
+}  // namespace
 
 const engine::OperationTable& GameMgr::operations() const {
   static const engine::OperationTable table{
@@ -31,13 +36,13 @@ void GameMgr::start() {
     engine::log::error(
         "GameMgr: the scene gave no level tables; the level has no time and no target");
   }
-  setLabel(levelLabel, labelText("关卡:", currentlevel + 1));
-  setLabel(targetLabel, labelText("本关目标:", levelTarget()));
+  setLabel(levelLabel, labelText(prefix::kLevel, currentlevel + 1));
+  setLabel(targetLabel, labelText(prefix::kTarget, levelTarget()));
   const int entry = levelEntry();
   setTimeRemaining(entry < 0 ? 0.0f
                              : static_cast<float>(targettime[static_cast<std::size_t>(entry)]));
   best = progress::read(app().prefs(), progress::keys::Best);
-  setLabel(bestLabel, labelText("本周最高:", best));
+  setLabel(bestLabel, labelText(prefix::kBest, best));
 }
 
 void GameMgr::update() {
@@ -65,9 +70,9 @@ void GameMgr::update() {
     }
   }
 
-  // The combo window drains in about 3.33 s; the slider keeps the value inside its range.
+  // The slider keeps the value inside its range.
   if (engine::Slider* window = comboProcess.get()) {
-    if (combo >= 1) window->setValue(window->value() + dt * -0.3f);
+    if (combo >= 1) window->setValue(window->value() - dt * kComboDrainPerSecond);
     if (window->value() <= 0) {
       if (iscombopanelshowed) {
         slideComboOut();
@@ -119,13 +124,13 @@ void GameMgr::StartNextLevel() {
   } else {
     setTimeRemaining(0);
   }
-  setLabel(levelLabel, labelText("关卡:", currentlevel + 1));
-  setLabel(targetLabel, labelText("本关目标:", levelTarget()));
+  setLabel(levelLabel, labelText(prefix::kLevel, currentlevel + 1));
+  setLabel(targetLabel, labelText(prefix::kTarget, levelTarget()));
 }
 
 void GameMgr::resetBestscore() {
   progress::write(app().prefs(), progress::keys::Best, 0);
-  setLabel(bestLabel, "本周最高:0");
+  setLabel(bestLabel, labelText(prefix::kBest, 0));
 }
 
 void GameMgr::toitemstore() { app().loadScene("start"); }

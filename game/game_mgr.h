@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+#include "progress/panel_slide.h"
 
 namespace engine {
 class GameObject;
@@ -139,6 +140,15 @@ class GameMgr : public engine::Component {
   engine::Routine bonusShotRoutine();
   engine::Routine levelUpRoutine();
   engine::Routine gameoverRoutine();
+
+  // Banners rest off-screen: 800 to the left of their places, the game-over menu 1364 below.
+  static constexpr engine::vec2 kSlideIn{800, 0};
+  static constexpr engine::vec2 kRiseFromBelow{0, 1364};
+  progress::PanelSlide comboSlide_{kSlideIn, progress::PanelSlide::Moves::LocalPosition};
+  progress::PanelSlide bonusSlide_{kSlideIn};
+  progress::PanelSlide levelupSlide_{kSlideIn};
+  progress::PanelSlide gameoverSlide_{kSlideIn};
+  progress::PanelSlide gameovermenuSlide_{kRiseFromBelow};
 };
 
 }  // namespace game

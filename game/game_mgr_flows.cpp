@@ -2,31 +2,19 @@
 // and game over.
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
 #include "game/shooter.h"
-#include "tween/juice/juice.h"
+#include "tween/curves/curves.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::vec2 kSlideIn{800, 0};
-constexpr engine::vec2 kSlideOut{-800, 0};
-constexpr engine::vec2 kRiseFromBelow{0, 1364};
-
-/// Activates a banner and slides it by `distance`; `done` runs when the slide ends.
-void slideBanner(const engine::Handle<engine::GameObject>& banner, engine::vec2 distance,
-                 float seconds, tween::Juice::Action done = {}) {
-  engine::GameObject* panel = banner.get();
-  if (!panel) return;
-  panel->setActive(true);
-  tween::Juice* juice = tween::Juice::Instance.get();
-  if (!juice) return;
-  juice->Tween(panel->rectTransform(), seconds, distance, tween::Curves::ExpoEaseOut(),
-               std::move(done));
-}
+constexpr float kBannerInSeconds = 0.6f;
+constexpr float kBannerOutSeconds = 0.5f;
+/// Seconds a continue adds, whatever the level's own limit.
+constexpr float kContinueSeconds = 15;
 
 }  // namespace
 
@@ -57,17 +45,13 @@ void GameMgr::PlaylastBounsShot() {
 }
 
 engine::Routine GameMgr::bonusShotRoutine() {
-  slideBanner(bounsshotPanel, kSlideIn, 0.6f);
+  bonusSlide_.of(bounsshotPanel.get(), this)
+      .slideIn(kBannerInSeconds, tween::Curves::ExpoEaseOut());
   // Meanwhile the late update steers the rig to the bonus position.
   co_await engine::WaitSeconds{1.0f};
-  if (engine::GameObject* panel = bounsshotPanel.get()) {
-    if (tween::Juice* juice = tween::Juice::Instance.get()) {
-      juice->Tween(panel->rectTransform(), 0.5f, kSlideOut, tween::Curves::ExpoEaseOut(),
-                   [banner = bounsshotPanel] {
-                     if (banner) banner->setActive(false);
-                   });
-    }
-  }
+  bonusSlide_.of(bounsshotPanel.get(), this)
+      .slideOut(kBannerOutSeconds, tween::Curves::ExpoEaseOut(),
+                progress::PanelSlide::Hide::AtRest);
   hidefakeball = false;
   islastshot = true;
   if (Shooter* s = shooterScript()) s->showFakeBasketBall();
@@ -102,19 +86,13 @@ void GameMgr::levelUp() {
 }
 
 engine::Routine GameMgr::levelUpRoutine() {
-  slideBanner(levelupPanel, kSlideIn, 0.6f);
+  levelupSlide_.of(levelupPanel.get(), this)
+      .slideIn(kBannerInSeconds, tween::Curves::ExpoEaseOut());
   co_await engine::WaitSeconds{1.0f};
   co_await engine::WaitSeconds{0.5f};
-  if (engine::GameObject* panel = levelupPanel.get()) {
-    if (tween::Juice* juice = tween::Juice::Instance.get()) {
-      juice->Tween(panel->rectTransform(), 0.5f, kSlideOut, tween::Curves::ExpoEaseOut(),
-                   whileAlive([](GameMgr& gm) {
-                     if (engine::GameObject* banner = gm.levelupPanel.get())
-                       banner->setActive(false);
-                     gm.StartNextLevel();
-                   }));
-    }
-  }
+  levelupSlide_.of(levelupPanel.get(), this)
+      .slideOut(kBannerOutSeconds, tween::Curves::ExpoEaseOut(), progress::PanelSlide::Hide::AtRest,
+                [this] { StartNextLevel(); });
 }
 
 void GameMgr::showcontinuspanel() {
@@ -127,7 +105,7 @@ void GameMgr::reborn() {
   canreborn = false;
   hidefakeball = false;
   if (Shooter* s = shooterScript()) s->showFakeBasketBall();
-  setTimeRemaining(15);
+  setTimeRemaining(kContinueSeconds);
   istimeout = false;
 }
 
@@ -140,9 +118,11 @@ void GameMgr::Gameover() {
 }
 
 engine::Routine GameMgr::gameoverRoutine() {
-  slideBanner(gameoverPanel, kSlideIn, 0.6f);
+  gameoverSlide_.of(gameoverPanel.get(), this)
+      .slideIn(kBannerInSeconds, tween::Curves::ExpoEaseOut());
   co_await engine::WaitSeconds{0.2f};
-  slideBanner(gameovermenuPanel, kRiseFromBelow, 0.6f);
+  gameovermenuSlide_.of(gameovermenuPanel.get(), this)
+      .slideIn(kBannerInSeconds, tween::Curves::ExpoEaseOut());
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/game_mgr.h"
 #include "game/labels.h"
 #include "progress/player_record.h"
@@ -12,16 +13,20 @@
 namespace game {
 
 namespace {
+// The shot-points label rests 800 to the left of its place.
 constexpr engine::vec3 kOnScreen{0, 0, 0};
 constexpr engine::vec3 kOffScreen{-800, 0, 0};
+constexpr float kComboSlideSeconds = 1;
+/// What a last-shot basket scores; a basket worth as much plays the big sound.
+constexpr int kBigScore = 10;
 }  // namespace
 
 void GameMgr::addScore() {
   if (islastshot) {
-    score += 10;
-    setLabel(scoreLabel, labelText("当前分数:", score));
+    score += kBigScore;
+    setLabel(scoreLabel, labelText(prefix::kScore, score));
     setBestAndSave();
-    showScorePanel(10);
+    showScorePanel(kBigScore);
     return;
   }
   if (_timeRemaining <= 0) return;  // the timer has run out and no last shot is armed
@@ -29,18 +34,14 @@ void GameMgr::addScore() {
   iswitching = true;
   combo += 1;
   if (engine::Slider* window = comboProcess.get()) window->setValue(1);
-  setLabel(comboLabel, labelText("x", combo - 1));
+  setLabel(comboLabel, labelText(prefix::kCombo, combo - 1));
   if (combo >= 2 && !iscombopanelshowed) {
-    if (engine::GameObject* panel = comboPanel.get()) {
-      panel->setActive(true);
-      if (tween::Juice* juice = tween::Juice::Instance.get()) {
-        juice->MoveTo(&panel->transform(), 1.0f, kOnScreen, true, tween::Curves::Linear(), {});
-      }
-    }
+    // Waits for a slide-out still under way, so the banner comes back for this series.
+    comboSlide_.of(comboPanel.get(), this).slideIn(kComboSlideSeconds, tween::Curves::Linear());
     iscombopanelshowed = true;
   }
   score += combo;
-  setLabel(scoreLabel, labelText("当前分数:", score));
+  setLabel(scoreLabel, labelText(prefix::kScore, score));
   setBestAndSave();
   showScorePanel(combo);
   chooseNextPoint();
@@ -49,7 +50,7 @@ void GameMgr::addScore() {
 void GameMgr::setBestAndSave() {
   if (score <= best) return;  // equal to the best changes nothing
   best = score;
-  setLabel(bestLabel, labelText("本周最高:", best));
+  setLabel(bestLabel, labelText(prefix::kBest, best));
   progress::write(app().prefs(), progress::keys::Best, best);
 }
 
@@ -79,8 +80,8 @@ void GameMgr::switchPoint() {
 }
 
 void GameMgr::showScorePanel(int scoreshot) {
-  setLabel(scoreofshotLabel, labelText("+ ", scoreshot));
-  engine::playClipAtPoint(app(), scoreshot == 10 ? bigscoreSound : effectScoreofShotSound,
+  setLabel(scoreofshotLabel, labelText(prefix::kShotPoints, scoreshot));
+  engine::playClipAtPoint(app(), scoreshot == kBigScore ? bigscoreSound : effectScoreofShotSound,
                           {0, 0, 0});
   startRoutine(scoreLabelRoutine());
 }
@@ -104,13 +105,9 @@ engine::Routine GameMgr::scoreLabelRoutine() {
 }
 
 void GameMgr::slideComboOut() {
-  engine::GameObject* panel = comboPanel.get();
-  tween::Juice* juice = tween::Juice::Instance.get();
-  if (!panel || !juice) return;
-  juice->MoveTo(&panel->transform(), 1.0f, kOffScreen, true, tween::Curves::Linear(),
-                [banner = comboPanel] {
-                  if (banner) banner->setActive(false);
-                });
+  // Waits for a slide-in still under way, so the banner does not stay on screen.
+  comboSlide_.of(comboPanel.get(), this)
+      .slideOut(kComboSlideSeconds, tween::Curves::Linear(), progress::PanelSlide::Hide::AtRest);
 }
 
 }  // namespace game

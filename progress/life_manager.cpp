@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <utility>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/ui/rect_transform.h"
 #include "progress/player_record.h"
+#include "progress/weekly_decision.h"
 #include "tween/curves/curves.h"
-#include "tween/juice/juice.h"
-#include "tween/juice/tween_registry.h"
 
 namespace progress {
 namespace {
@@ -31,108 +29,6 @@ std::int64_t epochSeconds() {
 }
 
 }  // namespace
-
-int dayNumber(const engine::LocalDateTime& at) {
-  const int weekday = at.dayOfWeek();
-  return weekday == 0 ? 7 : weekday;
-}
-
-WeeklyDecision decideWeekly(const engine::LocalDateTime& now, const engine::LocalDateTime& stamp,
-                            std::int32_t mondaymark) {
-  WeeklyDecision out;
-  // A clock moved back puts the stamp in the future; the span counts either way.
-  const std::int64_t days = std::llabs(now.wholeDaysSince(stamp));
-  if (dayNumber(now) == 1) {
-    if (mondaymark == 0) {
-      out.mondaymark = 1;
-      out.renew = true;
-      return out;
-    }
-    out.wholeDays = days;
-    out.logDays = true;
-    out.renew = days >= 1;
-    return out;
-  }
-  out.mondaymark = 0;
-  if (dayNumber(stamp) > dayNumber(now)) {
-    out.renew = true;
-    return out;
-  }
-  out.wholeDays = days;
-  out.renew = days >= 7;
-  return out;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Panel slides
-
-void PanelSlide::bind(engine::GameObject* panel, const engine::Object* owner) {
-  panel_ = engine::Handle<engine::GameObject>(panel);
-  owner_ = engine::AnyHandle(owner);
-  if (panel && panel->rectTransform()) rest_ = panel->rectTransform()->anchoredPosition();
-}
-
-void PanelSlide::slideIn(float seconds, const tween::EasingCurve& curve) {
-  enqueue({true, seconds, curve, {}});
-}
-
-void PanelSlide::slideOut(float seconds, const tween::EasingCurve& curve,
-                          std::function<void()> then) {
-  // Hidden at once, even when the slide itself has to wait: a hidden panel takes no second press.
-  if (engine::GameObject* panel = panel_.get()) panel->setActive(false);
-  enqueue({false, seconds, curve, std::move(then)});
-}
-
-void PanelSlide::enqueue(Move move) {
-  queue_.push_back(std::move(move));
-  startNext();
-}
-
-void PanelSlide::startNext() {
-  while (!moving_ && !queue_.empty()) {
-    Move move = std::move(queue_.front());
-    queue_.pop_front();
-    begin(std::move(move));
-  }
-}
-
-void PanelSlide::begin(Move move) {
-  engine::GameObject* panel = panel_.get();
-  engine::RectTransform* rect = panel ? panel->rectTransform() : nullptr;
-  if (!rect) {
-    if (move.then) move.then();
-    return;
-  }
-  if (move.in) panel->setActive(true);
-  const engine::vec2 target = move.in ? rest_ + kShownOffset : rest_;
-  tween::Juice* juice = tween::Juice::Instance.get();
-  const bool taken =
-      juice && juice->ObjectRegistered(engine::AnyHandle(rect),
-                                       tween::TweenRegistry::idFor("Tween", rect->instanceId()));
-  if (!juice || !juice->isLive() || taken) {
-    engine::log::warning("LifeManager: no free tween scheduler for '" + panel->name() +
-                         "'; it moves without sliding");
-    rect->setAnchoredPosition(target);
-    if (move.then) move.then();
-    return;
-  }
-  moving_ = true;
-  current_ = std::move(move);
-  // The distance is measured from where the panel is, so a slide that follows an interrupted
-  // one still ends on its end position.
-  juice->Tween(rect, current_.seconds, target - rect->anchoredPosition(), current_.curve,
-               [this, owner = owner_] {
-                 if (owner) finish();
-               });
-}
-
-void PanelSlide::finish() {
-  moving_ = false;
-  std::function<void()> then = std::move(current_.then);
-  current_ = {};
-  if (then) then();
-  startNext();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Weekly check
@@ -213,39 +109,36 @@ int LifeManager::removelife() {
 // ---------------------------------------------------------------------------------------------
 // Offer dialogs
 
-PanelSlide& LifeManager::slideOf(const engine::Handle<engine::GameObject>& field,
-                                 PanelSlide& slide) {
-  if (slide.panel() != field.get()) slide.bind(field.get(), this);
-  return slide;
-}
-
 void LifeManager::showviewadDialog() {
-  slideOf(addlifepanel, addlifeSlide_).slideIn(kShowSeconds, tween::Curves::ExpoEaseOut());
+  addlifeSlide_.of(addlifepanel.get(), this).slideIn(kShowSeconds, tween::Curves::ExpoEaseOut());
 }
 
 void LifeManager::viewadDialogcancel() {
-  slideOf(addlifepanel, addlifeSlide_)
-      .slideOut(kDeclineSeconds, tween::Curves::Linear(), thenGame("levelUp"));
+  addlifeSlide_.of(addlifepanel.get(), this)
+      .slideOut(kDeclineSeconds, tween::Curves::Linear(), PanelSlide::Hide::Now,
+                thenGame("levelUp"));
 }
 
 void LifeManager::viewadDialogsubmit() {
-  slideOf(addlifepanel, addlifeSlide_).slideOut(kRetryAcceptSeconds, tween::Curves::ExpoEaseOut());
+  addlifeSlide_.of(addlifepanel.get(), this)
+      .slideOut(kRetryAcceptSeconds, tween::Curves::ExpoEaseOut(), PanelSlide::Hide::Now);
   requestVideo(kBonusShotRetry, "pos_1");
 }
 
 void LifeManager::showcontinusDialog() {
-  slideOf(continuspanel, continusSlide_).slideIn(kShowSeconds, tween::Curves::ExpoEaseOut());
+  continusSlide_.of(continuspanel.get(), this).slideIn(kShowSeconds, tween::Curves::ExpoEaseOut());
 }
 
 void LifeManager::continusDialogcancel() {
   app().setTimeScale(1);
-  slideOf(continuspanel, continusSlide_)
-      .slideOut(kDeclineSeconds, tween::Curves::Linear(), thenGame("Gameover"));
+  continusSlide_.of(continuspanel.get(), this)
+      .slideOut(kDeclineSeconds, tween::Curves::Linear(), PanelSlide::Hide::Now,
+                thenGame("Gameover"));
 }
 
 void LifeManager::continusDialogsubmit() {
-  slideOf(continuspanel, continusSlide_)
-      .slideOut(kContinueAcceptSeconds, tween::Curves::ExpoEaseOut());
+  continusSlide_.of(continuspanel.get(), this)
+      .slideOut(kContinueAcceptSeconds, tween::Curves::ExpoEaseOut(), PanelSlide::Hide::Now);
   requestVideo(kContinue, "pos_2");
 }
 
@@ -255,7 +148,20 @@ void LifeManager::moregames() { callOn("ADManager", "moregames"); }
 
 void LifeManager::requestVideo(int type, std::string_view position) {
   adtype = type;
+  offerWaiting_ = true;
   callOn("ADManager", "showAD", position);
+}
+
+bool LifeManager::takeWaitingOffer(std::string_view outcome) {
+  // An answer that no offer of this scene asked for (the host's own, a repeat, or one meant for
+  // a scene left since) must not start a bonus shot or end a continue just earned.
+  if (!offerWaiting_) {
+    engine::log::warning("LifeManager: rewarded-video " + std::string(outcome) +
+                         " with no offer waiting for it; ignored");
+    return false;
+  }
+  offerWaiting_ = false;
+  return true;
 }
 
 std::function<void()> LifeManager::thenGame(std::string_view operation) {
@@ -269,6 +175,7 @@ std::function<void()> LifeManager::thenGame(std::string_view operation) {
 
 void LifeManager::addlife() {
   countRewardedVideo(app().prefs());
+  if (!takeWaitingOffer("reward")) return;
   switch (adtype) {
     case kBonusShotRetry:
       callOn("GameManager", "PlaylastBounsShot");
@@ -285,6 +192,7 @@ void LifeManager::addlife() {
 }
 
 void LifeManager::addlifefail() {
+  if (!takeWaitingOffer("failure")) return;
   switch (adtype) {
     case kBonusShotRetry:
       callOn("GameManager", "levelUp");

@@ -176,6 +176,39 @@ TEST_F(GameMgrTest, TimeOutEndsAShownComboButFreezesASingleBasketsWindow) {
   EXPECT_EQ(gm().comboProcess->value(), frozen);
 }
 
+// A slide asked for while the banner's other slide runs waits for it, so the banner ends where
+// the combo state says instead of sticking on screen or staying hidden during a combo.
+TEST_F(GameMgrTest, ATimeOutJustAfterTheSlideInStillTakesTheBannerAway) {
+  build({.targetscore = {100}, .targettime = {2}});
+  frames(1);
+  gm().addScore();
+  seconds(1.5);
+  gm().addScore();  // the banner slides in over 1 s; the level ends 0.5 s into it
+  ASSERT_TRUE(gm().comboPanel->activeSelf());
+  seconds(0.6);
+  ASSERT_TRUE(gm().istimeout);
+  EXPECT_FALSE(gm().iscombopanelshowed);
+  seconds(2);
+  EXPECT_FALSE(gm().comboPanel->activeSelf());
+  EXPECT_EQ(gm().comboPanel->transform().localPosition(), engine::vec3(-800, 0, 0));
+}
+
+TEST_F(GameMgrTest, ANewComboWhileTheBannerSlidesOutBringsItBack) {
+  build({.targetscore = {1000}, .targettime = {100}});
+  frames(1);
+  baskets(2, 0.5);
+  seconds(3.4);  // the window runs dry: the banner starts to slide out
+  ASSERT_EQ(gm().combo, 0);
+  ASSERT_TRUE(gm().comboPanel->activeSelf()) << "still sliding out";
+  baskets(2, 0.3);  // a new series reaches its second basket 0.3 s into the slide-out
+  ASSERT_TRUE(gm().iscombopanelshowed);
+  seconds(2.2);
+  EXPECT_EQ(gm().combo, 2);
+  EXPECT_TRUE(gm().comboPanel->activeSelf());
+  EXPECT_EQ(gm().comboPanel->transform().localPosition(), engine::vec3(0, 0, 0));
+  EXPECT_EQ(gm().comboLabel->text(), "x1");
+}
+
 TEST_F(GameMgrTest, ALastShotBasketAddsTenAndLeavesComboAndPositionAlone) {
   build();
   frames(1);

@@ -77,7 +77,7 @@ TEST_F(LivesCounter, WithNoLivesLeftSpendingOpensTheRetryOfferAndTouchesNothing)
   EXPECT_EQ(prefs().getString("lasttime", ""), kStamp.toString());
   EXPECT_TRUE(retryPanel().activeSelf());
   seconds(1);
-  EXPECT_EQ(offset(retryPanel(), lives().addlifeSlide()), progress::PanelSlide::kShownOffset);
+  EXPECT_EQ(offset(retryPanel(), lives().addlifeSlide()), progress::LifeManager::kShownOffset);
 }
 
 TEST_F(LivesCounter, AnUnreadableTimerStampRestartsTheInterval) {

@@ -9,7 +9,7 @@
 namespace lives_test {
 namespace {
 
-const engine::vec2 kShown = progress::PanelSlide::kShownOffset;
+const engine::vec2 kShown = progress::LifeManager::kShownOffset;
 
 class OfferDialogs : public LivesFixture {
  protected:

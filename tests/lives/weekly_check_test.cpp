@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "progress/player_record.h"
+#include "progress/weekly_decision.h"
 #include "tests/lives/lives_fixture.h"
 
 namespace lives_test {
