@@ -8,18 +8,6 @@
 
 namespace velorasdk {
 
-VeloraEngineSupportAndroid* VeloraEngineSupportAndroid::instance = nullptr;
-
-VeloraEngineSupportAndroid& VeloraEngineSupportAndroid::getInstance() {
-  if (!instance) instance = new VeloraEngineSupportAndroid();
-  return *instance;
-}
-
-void VeloraEngineSupportAndroid::resetForTests() {
-  delete instance;
-  instance = nullptr;
-}
-
 VeloraEngineSupportAndroid::VeloraEngineSupportAndroid() {
   engine::JavaBridge* bridge = engine::javaBridge();
   if (!bridge) return;

@@ -69,6 +69,9 @@ void VeloraImp::showAd(const Text& type, const Text& gamepositionsId) {
   android().showAd(type, gamepositionsId);
 }
 
+// No request line for exit: the request lines are a fixed list agreed with the host side, and
+// exit is not on it. The back key sends it from any screen, so a line per press would only
+// repeat the `host` event that the Java bridge writes for every call anyway.
 void VeloraImp::exit(const Text& gameUserInfoJson) { android().exit(gameUserInfoJson); }
 
 void VeloraImp::jumpLeisureSubject() {

@@ -7,37 +7,27 @@
 
 namespace velorasdk {
 
-/// The implementation behind the facade: one engine-log line per request, then the Android
-/// route (the only one there is).
+/// The implementation behind the facade (VeloraSDK documents the requests): one engine-log line
+/// per request, then the Android route (the only one there is).
 class VeloraImp {
  public:
   /// The single implementation, created on first use.
   static VeloraImp& Instance();
 
-  /// Registers `listener`'s scene object as the receiver of the host's answers.
+  // The requests of VeloraSDK, which documents them. Each writes its request line to the
+  // engine log, then goes to the Android route; setListener and exit write none.
   void setListener(VeloraSDKListener* listener);
-  /// Asks the SDK to log the player in; the answer comes as loginCb.
   void login();
-  /// Asks the SDK to log the role out (the game never does).
   void logout(const Text& gameUserInfoJson);
-  /// Asks the SDK to take a payment of `payMoney`; the answer comes as payCb.
   void pay(const Text& payType, std::int32_t payMoney, const Text& productName,
            const Text& productId, const Text& extra, const Text& gameUserInfoJson);
-  /// Asks for the product list; the answer comes as serverListCb.
   void getGameServerList();
-  /// Asks about an unfinished order; the answer comes as checkSingleOrderCb.
   void checkSingleOrder();
-  /// Reports the logged-in role (its JSON record); not answered.
   void gameRoleLogin(const Text& gameUserInfoJson);
-  /// Reports a role event of `type`; not answered.
   void submitExtendData(const Text& type, const Text& gameUserInfoJson);
-  /// Asks for an ad of `type` at a game position; the answers come as showAdCb.
   void showAd(const Text& type, const Text& gamepositionsId);
-  /// Asks the SDK to exit the application; the answer comes as exitCb.
   void exit(const Text& gameUserInfoJson);
-  /// Opens the SDK's more-games page.
   void jumpLeisureSubject();
-  /// Asks for the distribution channel id; the answer comes as getChannelIdCb.
   void getChannelId();
   /// Accepted and ignored: the SDK learns about roles through gameRoleLogin.
   void updateRoleInfo(const GameRoleInfo& gameRoleInfo);

@@ -6,14 +6,21 @@
 
 namespace velorasdk {
 
-/// The facade game code calls. Every request forwards to VeloraImp::Instance() unchanged;
-/// answers come back later to the registered listener.
+/// The facade game code calls, and the one place the SDK's requests are documented: the
+/// implementation (VeloraImp) and the Android route (VeloraEngineSupportAndroid) have the same
+/// operations with the same meaning. Every request forwards to VeloraImp::Instance() unchanged,
+/// which writes one engine-log line and hands it to the Android route; that route calls the host
+/// activity's method of the same request and returns at once. Answers come back later, on the
+/// main thread, to the registered listener's callback named below. A missing text crosses to the
+/// host as a null string.
 class VeloraSDK {
  public:
   /// The single facade, created on first call.
   static VeloraSDK& getInstance();
 
-  /// Registers `listener`'s scene object as the receiver of the host's answers.
+  /// Registers `listener`'s scene object as the receiver of the host's answers, by its name
+  /// (`setEngineObjectName`); a later call replaces it. A null listener or a missing host
+  /// activity is logged as an error and nothing is sent.
   void setListener(VeloraSDKListener* listener);
   /// Asks the SDK to log the player in; the answer comes as loginCb.
   void login();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/bridge/java_bridge.h"
-#include "sdk/velora_engine_support_android.h"
 #include "tests/sdk/recording_bridge.h"
+#include "tests/sdk/renewable_route.h"
 #include "tests/support/app_fixture.h"
 
 namespace testing_support {
@@ -18,7 +18,7 @@ class BridgeFixture : public AppFixture {
   void TearDown() override {
     // The bridge goes first: it must not outlive the queue it answers into.
     engine::setJavaBridge(nullptr);
-    velorasdk::VeloraEngineSupportAndroid::resetForTests();
+    testing_support::renewSdkRoute();
     AppFixture::TearDown();
   }
 
@@ -27,7 +27,7 @@ class BridgeFixture : public AppFixture {
     Bridge& ref = *bridge;
     ref.connect(&app().hostMessages());
     engine::setJavaBridge(std::move(bridge));
-    velorasdk::VeloraEngineSupportAndroid::resetForTests();
+    testing_support::renewSdkRoute();
     return ref;
   }
 

@@ -182,7 +182,7 @@ TEST_F(ActivityTest, RequestsWithoutAnActivityAreLoggedAndDropped) {
 
 TEST_F(ActivityTest, RequestsWithoutABridgeAreLoggedAndDropped) {
   engine::setJavaBridge(nullptr);
-  velorasdk::VeloraEngineSupportAndroid::resetForTests();
+  testing_support::renewSdkRoute();
 
   VeloraSDK::getInstance().login();
 
