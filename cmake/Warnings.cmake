@@ -6,6 +6,9 @@ target_compile_options(hoops_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wimplicit-fallthrough -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Position-independent code (for the phone library) would otherwise stop GCC inlining and
+  # assuming our own global functions across calls.
+  target_compile_options(hoops_flags INTERFACE -fno-semantic-interposition)
   # GCC 12 reports impossible std::string copies at -O2/-O3 (its bug 105329); the warning has
   # no true positives left for us to lose.
   target_compile_options(hoops_flags INTERFACE -Wno-restrict)

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/bridge/jni/jni_env.h"
 #include "sdk/message_filter.h"
 #include "sdk/velora_sdk.h"
 #include "tests/host/java_host.h"
@@ -166,6 +167,37 @@ TEST_F(JniBridgeTest, AnswersAfterTheBridgeIsGoneAreDropped) {
 
   frames(1);
   EXPECT_TRUE(listener_->received.empty());
+}
+
+// Java's count of the threads it knows, attached native ones included.
+int javaThreads(JNIEnv* e) {
+  jclass thread = e->FindClass("java/lang/Thread");
+  jmethodID all = e->GetStaticMethodID(thread, "getAllStackTraces", "()Ljava/util/Map;");
+  jobject map = e->CallStaticObjectMethod(thread, all);
+  jclass mapClass = e->GetObjectClass(map);
+  const int count = e->CallIntMethod(map, e->GetMethodID(mapClass, "size", "()I"));
+  e->DeleteLocalRef(mapClass);
+  e->DeleteLocalRef(map);
+  e->DeleteLocalRef(thread);
+  return count;
+}
+
+TEST_F(JniBridgeTest, ANativeThreadThatAttachesIsDetachedAsItEnds) {
+  const int before = javaThreads(JavaHost::env());
+  int during = 0;
+  std::thread worker([&during] {
+    JNIEnv* e = engine::threadEnv(JavaHost::vm());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(engine::threadEnv(JavaHost::vm()), e);  // attached once
+    during = javaThreads(e);
+  });
+  worker.join();
+  EXPECT_EQ(during, before + 1);
+  EXPECT_EQ(javaThreads(JavaHost::env()), before);
+  // A thread the VM attached itself stays attached.
+  EXPECT_NE(engine::threadEnv(JavaHost::vm()), nullptr);
+  void* env = nullptr;
+  EXPECT_EQ(JavaHost::vm()->GetEnv(&env, JNI_VERSION_1_6), JNI_OK);
 }
 
 }  // namespace

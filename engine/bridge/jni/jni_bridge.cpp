@@ -2,7 +2,8 @@
 
 #include <mutex>
 
-#include "engine/bridge/utf16.h"
+#include "engine/bridge/jni/jni_env.h"
+#include "engine/bridge/jni/jni_text.h"
 #include "engine/events/log.h"
 
 namespace engine {
@@ -13,46 +14,16 @@ namespace {
 std::mutex gLiveMutex;
 JniBridge* gLive = nullptr;
 
-std::string fromJava(JNIEnv* env, jstring text) {
-  if (!text) return {};
-  const jsize length = env->GetStringLength(text);
-  std::vector<jchar> units(static_cast<std::size_t>(length));
-  env->GetStringRegion(text, 0, length, units.data());
-  return utf16ToUtf8(std::u16string(units.begin(), units.end()));
-}
-
-// A local reference to a new Java string; null (with the exception pending) if out of memory.
-jstring toJava(JNIEnv* env, std::string_view text) {
-  const std::u16string converted = utf8ToUtf16(text);
-  const std::vector<jchar> units(converted.begin(), converted.end());
-  return env->NewString(units.data(), static_cast<jsize>(units.size()));
-}
-
-// Clears a pending Java exception and logs it with its description; true if there was one.
-bool clearException(JNIEnv* env, std::string_view during) {
-  if (!env->ExceptionCheck()) return false;
-  jthrowable thrown = env->ExceptionOccurred();
-  env->ExceptionClear();
-  std::string description = "(no description)";
-  if (thrown) {
-    jclass cls = env->GetObjectClass(thrown);
-    jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
-    if (toString) {
-      auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
-      if (!env->ExceptionCheck()) description = fromJava(env, text);
-      if (text) env->DeleteLocalRef(text);
-    }
-    env->ExceptionClear();
-    env->DeleteLocalRef(cls);
-    env->DeleteLocalRef(thrown);
-  }
-  log::error("Java exception in " + std::string(during) + ": " + description);
-  return true;
-}
-
 }  // namespace
 
-JniBridge::JniBridge(JavaVM* vm, JavaPlayer player) : JavaBridge(std::move(player)), vm_(vm) {
+JniBridge::JniBridge(JavaVM* vm, JavaPlayer player, const std::vector<KnownClass>& known)
+    : JavaBridge(std::move(player)), vm_(vm) {
+  if (JNIEnv* e = env()) {
+    for (const KnownClass& k : known) {
+      jobject local = e->NewLocalRef(k.cls);
+      if (const std::uint32_t id = local ? keep(e, local) : 0) classes_.emplace(k.name, id);
+    }
+  }
   registerAnswerMethod();
   std::lock_guard lock(gLiveMutex);
   if (gLive) log::warning("a second JNI bridge takes over the host's answers");
@@ -70,15 +41,9 @@ JniBridge::~JniBridge() {
 }
 
 JNIEnv* JniBridge::env() const {
-  if (!vm_) return nullptr;
-  void* env = nullptr;
-  jint status = vm_->GetEnv(&env, JNI_VERSION_1_6);
-  if (status == JNI_EDETACHED) status = vm_->AttachCurrentThread(&env, nullptr);
-  if (status != JNI_OK) {
-    log::error("JNI: this thread has no Java environment (error " + std::to_string(status) + ")");
-    return nullptr;
-  }
-  return static_cast<JNIEnv*>(env);
+  JNIEnv* e = threadEnv(vm_);
+  if (!e) log::error("JNI: this thread has no Java environment");
+  return e;
 }
 
 std::uint32_t JniBridge::keep(JNIEnv* env, jobject local) {

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+/// A class the library's loader looked up, by its JNI name.
+struct KnownClass {
+  std::string name;
+  jclass cls;  ///< any reference; the bridge keeps its own global one
+};
+
 /// The Java bridge over JNI. Takes its JavaVM from outside (a phone's JNI_OnLoad, or
 /// desktopJvm()), is built and called on the main thread, keeps global references to what it
 /// looks up, clears and logs any Java exception after each call, and converts texts through
@@ -17,7 +23,9 @@ namespace engine {
 /// Java thread and posts to the connected queue.
 class JniBridge : public JavaBridge {
  public:
-  JniBridge(JavaVM* vm, JavaPlayer player);
+  /// `known`: classes found already, on a thread whose class loader sees the application's
+  /// classes (on a phone only the loading thread does); others are looked up when asked for.
+  JniBridge(JavaVM* vm, JavaPlayer player, const std::vector<KnownClass>& known = {});
   ~JniBridge() override;
 
   JavaClassHandle findClass(std::string_view name) override;

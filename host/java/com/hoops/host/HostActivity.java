@@ -115,6 +115,11 @@ public final class HostActivity {
 
   private CountDownLatch held;
 
+  /** The activity ends: its SDK's callback thread stops once the answers sent so far are out. */
+  public void finish() {
+    callbacks.shutdown();
+  }
+
   /** Answers wait until releaseAnswers(): a test can then choose when they arrive. */
   public synchronized void holdAnswers() {
     CountDownLatch latch = new CountDownLatch(1);

@@ -1,0 +1,97 @@
+#include "phone/phone_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/settings.h"
+#include "app/sim/scenario_driver.h"
+#include "engine/app/app.h"
+#include "engine/events/log.h"
+#include "engine/prefs/preference_store.h"
+#include "scenes/registry.h"
+#include "sdk/message_filter.h"
+
+namespace phone {
+namespace {
+
+// After a stall (a phone call, the activity in the background) the game picks up where it
+// was instead of running the lost time at once.
+constexpr float kLongestFrame = 0.25f;
+
+}  // namespace
+
+PhoneGame::PhoneGame(JavaVM* vm, const std::vector<engine::KnownClass>& classes,
+                     const Launch& launch)
+    : app_(std::make_unique<engine::App>(
+          engine::AppOptions{launch.dataDir, launch.seed, launch.surface})),
+      touches_(launch.surface.y),
+      surfaceHeight_(launch.surface.y) {
+  scenes::registerAll(*app_);
+  const hoops::Settings settings = launch.settingsJson.empty()
+                                       ? hoops::Settings{}
+                                       : hoops::parseSettings(launch.settingsJson, "host settings");
+  shell::setLinkSettings(settings.links);
+  auto bridge = std::make_unique<engine::JniBridge>(vm, engine::JavaPlayer{}, classes);
+  bridge_ = bridge.get();
+  bridge_->connect(&app_->hostMessages());
+  engine::setJavaBridge(std::move(bridge));
+  velorasdk::installMessageFilter(*app_);
+  bot_ = std::make_unique<sim::Bot>(*app_);
+  scenes::open(*app_, "");
+}
+
+PhoneGame::~PhoneGame() {
+  // The bridge answers into the app's queue; it goes first.
+  engine::setJavaBridge(nullptr);
+  if (watching_) app_->events().removeSink(&events_);
+}
+
+void PhoneGame::frame(float seconds) {
+  if (paused_) return;
+  if (!(seconds > 0) || !std::isfinite(seconds)) {
+    engine::log::warning("frame skipped: elapsed time " + std::to_string(seconds) +
+                         " is not a positive number");
+    return;
+  }
+  touches_.deliver(app_->input());
+  app_->frame(std::min(seconds, kLongestFrame));
+}
+
+void PhoneGame::back() { app_->input().queueBack(); }
+
+void PhoneGame::pause() {
+  if (paused_) return;
+  paused_ = true;
+  app_->prefs().flush();
+}
+
+void PhoneGame::resume() { paused_ = false; }
+
+bool PhoneGame::quitRequested() const { return app_->quitRequested(); }
+
+std::optional<sim::Bot::ShotPlan> PhoneGame::aim() const {
+  auto plan = bot_->plan(false);
+  if (plan) {
+    plan->press.y = surfaceHeight_ - plan->press.y;
+    plan->release.y = surfaceHeight_ - plan->release.y;
+  }
+  return plan;
+}
+
+std::optional<engine::vec2> PhoneGame::locate(const std::string& name) const {
+  auto at = sim::touchPointOf(*app_, name);
+  if (at) at->y = surfaceHeight_ - at->y;
+  return at;
+}
+
+void PhoneGame::watchEvents(bool on) {
+  if (on == watching_) return;
+  watching_ = on;
+  if (on) {
+    app_->events().addSink(&events_);
+  } else {
+    app_->events().removeSink(&events_);
+  }
+}
+
+}  // namespace phone
