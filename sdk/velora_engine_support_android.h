@@ -16,11 +16,12 @@ class VeloraSDKListener;
 using Text = std::optional<std::string>;
 
 /// The Android route of the SDK (VeloraSDK documents the requests): calls the host activity's
-/// methods through the engine's Java bridge. Its activity handle is read once, when the instance
-/// is first used.
+/// methods through the engine's Java bridge. Its activity handle is read once per installed
+/// bridge, when the instance is first used through it.
 class VeloraEngineSupportAndroid {
  public:
-  /// The single bridge, created (and the host activity read) on first use.
+  /// The route through the installed bridge, created (and the host activity read) on its
+  /// first use.
   static VeloraEngineSupportAndroid& getInstance();
 
   // The requests of VeloraSDK, which documents them: each calls its host method on the activity

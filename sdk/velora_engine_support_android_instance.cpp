@@ -1,13 +1,20 @@
-// The route's single instance, alone in its file: a program that must start the route afresh
-// (a test that installs one Java bridge after another) links its own definition instead of this
-// one, and the route itself carries no switch for it.
+#include <cstdint>
+#include <memory>
+
 #include "sdk/velora_engine_support_android.h"
 
 namespace velorasdk {
 
 VeloraEngineSupportAndroid& VeloraEngineSupportAndroid::getInstance() {
-  // Created on first use and never released, like the other SDK singletons.
-  static VeloraEngineSupportAndroid* const instance = new VeloraEngineSupportAndroid();
+  // One route per installed bridge: a host activity created anew (a phone recreates it within
+  // the same process) comes with a bridge of its own, and the handles read through the last
+  // one mean nothing to it.
+  static std::unique_ptr<VeloraEngineSupportAndroid> instance;
+  static std::uint64_t readThrough = 0;
+  if (!instance || readThrough != engine::javaBridgeGeneration()) {
+    instance.reset(new VeloraEngineSupportAndroid());
+    readThrough = engine::javaBridgeGeneration();
+  }
   return *instance;
 }
 

@@ -10,6 +10,7 @@ std::unique_ptr<JavaBridge>& installed() {
   static std::unique_ptr<JavaBridge> bridge;
   return bridge;
 }
+std::uint64_t gGeneration = 0;
 
 }  // namespace
 
@@ -59,6 +60,11 @@ nlohmann::json JavaBridge::toJson(std::span<const JavaArg> args) {
 
 JavaBridge* javaBridge() { return installed().get(); }
 
-void setJavaBridge(std::unique_ptr<JavaBridge> bridge) { installed() = std::move(bridge); }
+void setJavaBridge(std::unique_ptr<JavaBridge> bridge) {
+  installed() = std::move(bridge);
+  ++gGeneration;
+}
+
+std::uint64_t javaBridgeGeneration() { return gGeneration; }
 
 }  // namespace engine

@@ -91,5 +91,8 @@ JavaBridge* javaBridge();
 /// Installs the bridge (replacing and destroying the previous one). Call at start-up, before
 /// the SDK's first use; null uninstalls.
 void setJavaBridge(std::unique_ptr<JavaBridge> bridge);
+/// Counts installations: what was read through one bridge (the host activity) is read again
+/// through the next, since an activity that is created anew brings its own.
+std::uint64_t javaBridgeGeneration();
 
 }  // namespace engine

@@ -77,7 +77,6 @@ TEST(ADManagerCreationTest, RegistersOnCreationAndAsksForTheChannelOnTheFirstFra
   auto bridge = std::make_unique<testing_support::RecordingBridge>();
   auto& calls = bridge->calls;
   engine::setJavaBridge(std::move(bridge));
-  testing_support::renewSdkRoute();
   app.registerScene("login",
                     [](engine::Scene& s) { s.create("ADManager").addComponent<ADManager>(); });
   app.registerScene("second",
@@ -113,7 +112,6 @@ TEST(ADManagerCreationTest, RegistersOnCreationAndAsksForTheChannelOnTheFirstFra
   EXPECT_EQ(managers, 2) << "the kept first one and the new scene's one; the old second is gone";
 
   engine::setJavaBridge(nullptr);
-  testing_support::renewSdkRoute();
 }
 
 TEST_F(ADManagerTest, RequestsGoToTheFacade) {

@@ -6,19 +6,17 @@
 
 #include "engine/bridge/java_bridge.h"
 #include "tests/sdk/recording_bridge.h"
-#include "tests/sdk/renewable_route.h"
 #include "tests/support/app_fixture.h"
 
 namespace testing_support {
 
 /// A headless app with a Java bridge of the test's choice, answering into the app's queue.
-/// The SDK's bridge singleton starts afresh with every bridge installed.
+/// The SDK's Android route reads its host activity afresh through every bridge installed.
 class BridgeFixture : public AppFixture {
  protected:
   void TearDown() override {
     // The bridge goes first: it must not outlive the queue it answers into.
     engine::setJavaBridge(nullptr);
-    testing_support::renewSdkRoute();
     AppFixture::TearDown();
   }
 
@@ -27,7 +25,6 @@ class BridgeFixture : public AppFixture {
     Bridge& ref = *bridge;
     ref.connect(&app().hostMessages());
     engine::setJavaBridge(std::move(bridge));
-    testing_support::renewSdkRoute();
     return ref;
   }
 

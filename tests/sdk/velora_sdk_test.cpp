@@ -182,7 +182,6 @@ TEST_F(ActivityTest, RequestsWithoutAnActivityAreLoggedAndDropped) {
 
 TEST_F(ActivityTest, RequestsWithoutABridgeAreLoggedAndDropped) {
   engine::setJavaBridge(nullptr);
-  testing_support::renewSdkRoute();
 
   VeloraSDK::getInstance().login();
 

@@ -133,6 +133,9 @@ public final class PhoneHostTest {
       take();
       GameLib.destroy();
       host.awaitAnswers();
+      check(Arrays.asList(host.received()).contains("setEngineObjectName(\"ADManager\")"),
+          "cycle " + i + ": the game registered with this activity: "
+              + Arrays.toString(host.received()));
       host.finish();
       if (i == 20) {
         settled = residentKb();
