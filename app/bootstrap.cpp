@@ -7,6 +7,7 @@
 #include "host/stand_in_host.h"
 #include "scenes/registry.h"
 #include "sdk/message_filter.h"
+#include "shell/storage_notice.h"
 
 namespace hoops {
 
@@ -14,6 +15,7 @@ Game::Game(const LaunchOptions& options)
     : app_(std::make_unique<engine::App>(
           engine::AppOptions{options.dataDir, options.seed, options.screen})) {
   scenes::registerAll(*app_);
+  shell::StorageNotice::create(app_->keptScene());  // every scene shows faults of the record
   shell::setLinkSettings(options.settings.links);
   host::StandInHostConfig hostConfig = options.settings.host;
   if (hostConfig.dataDir.empty()) hostConfig.dataDir = options.dataDir;

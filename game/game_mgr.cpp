@@ -108,6 +108,7 @@ int GameMgr::levelTarget() const {
 }
 
 void GameMgr::StartNextLevel() {
+  app().prefs().checkpoint();  // the level just passed is durable; the log starts empty
   app().setTimeScale(1);
   istimeout = false;
   islastshot = false;
