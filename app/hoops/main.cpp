@@ -16,6 +16,7 @@
 #include "app/sim/scenario.h"
 #include "app/sim/scenario_driver.h"
 #include "engine/app/app.h"
+#include "engine/prefs/preference_store.h"
 #include "frontend/desktop/command_line.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/host/host_screens.h"
@@ -164,6 +165,11 @@ int runGame(const frontend::CommandLine& cl) {
     return 0;
   }
   desktop->play(run);
+  // The window showed the storage notice while writes failed; the terminal hears it last.
+  if (const std::string unsaved = app.prefs().unsavedSummary(); !unsaved.empty()) {
+    std::fprintf(stderr, "hoops: at exit %s\n", unsaved.c_str());
+    return 1;
+  }
   return 0;
 }
 

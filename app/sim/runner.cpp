@@ -118,9 +118,13 @@ int run(const RunConfig& config) {
       game.frame(kFrame);
       if (app.quitRequested()) break;
     }
-    app.prefs().commitPending();
+    const bool saved = app.prefs().commitPending();
     printSummary(human, log, app);
     app.events().removeSink(&log);
+    if (!saved) {
+      std::fprintf(stderr, "hoops-sim: at exit %s\n", app.prefs().unsavedSummary().c_str());
+      code = 1;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "hoops-sim: internal error: %s\n", e.what());
     code = 1;

@@ -146,6 +146,7 @@ void App::switchScene(int index) {
   }
   needsFree_ = true;
   freeDestroyed();
+  prefs_->checkpoint();  // a damaged log then costs at most what one scene wrote
   active_ = std::make_unique<Scene>(*this, scenes_[index].name, index);
   if (events_.active()) events_.emit("scene", {{"name", scenes_[index].name}, {"index", index}});
   beginBuild();
