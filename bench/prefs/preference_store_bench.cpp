@@ -75,6 +75,33 @@ void BM_FlushAfterCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushAfterCommit)->Unit(benchmark::kMicrosecond);
 
+// A first start: the store file is created (and closed) with nothing in it yet.
+void BM_CreateStore(benchmark::State& state) {
+  testing_support::TempDir dir(benchParent());
+  int n = 0;
+  for (auto _ : state) {
+    engine::PreferenceStore store(dir / ("prefs-" + std::to_string(n++) + ".sqlite"));
+  }
+}
+BENCHMARK(BM_CreateStore)->Unit(benchmark::kMicrosecond);
+
+// The checkpoint at a level's end: a level's worth of committed writes folded into the file.
+void BM_CheckpointAfterLevel(benchmark::State& state) {
+  testing_support::TempDir dir(benchParent());
+  engine::PreferenceStore store(dir / "prefs.sqlite");
+  std::int32_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int frame = 0; frame < 30; ++frame) {
+      store.setInt("Best", ++n);
+      store.commitPending();
+    }
+    state.ResumeTiming();
+    store.checkpoint();
+  }
+}
+BENCHMARK(BM_CheckpointAfterLevel)->Unit(benchmark::kMicrosecond);
+
 void BM_GetInt(benchmark::State& state) {
   engine::PreferenceStore store({});
   for (const char* key : kKeys) store.setInt(key, 1);
