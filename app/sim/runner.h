@@ -23,6 +23,8 @@ struct RunConfig {
   std::optional<std::string> scene;
   std::optional<bool> manualHost;
   bool autoplay = false;
+  /// `--autoplay=human`: a modelled person of this skill plays instead of the bot.
+  std::optional<std::string> humanSkill;
 };
 
 /// Runs the scenario at exactly 60 frames per second of unscaled time. Returns the process

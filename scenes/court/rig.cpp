@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/cam_follow.h"
+#include "game/last_shot_view.h"
 #include "game/shooter.h"
 #include "progress/basket_ball_type.h"
 #include "scenes/game_tuning.h"
@@ -56,6 +57,7 @@ ShooterRig buildShooterRig(engine::Scene& scene) {
   camera.fieldOfView = tuning::kFieldOfView;
   camera.background = {0.07f, 0.09f, 0.15f, 1};
   out.camera = &cam;
+  rig.addComponent<game::LastShotView>().camera = &cam.transform();
 
   engine::GameObject& fake = scene.create("FakeBasketBall", &cam);
   fake.setTag("BasketBallFake");
