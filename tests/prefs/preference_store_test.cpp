@@ -10,7 +10,9 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
+#include <span>
 #include <string>
 
 #include "engine/events/events.h"
@@ -378,6 +380,69 @@ TEST_F(PreferenceStoreTest, CheckpointEmptiesTheLogAndLongLogsCheckpointThemselv
     store.commitPending();
   }
   EXPECT_LT(fs::file_size(wal), 1001u * (24 + 4096));
+}
+
+// A backend that fails while told to and records what the store asks of it: the store's own
+// promises, whatever holds the record.
+class ScriptedBackend : public engine::PrefsBackend {
+ public:
+  struct Call {
+    std::vector<std::string> keys;
+    bool durable;
+  };
+  explicit ScriptedBackend(std::vector<Call>& calls, bool& failing)
+      : calls_(calls), failing_(failing) {}
+  Loaded load() override { return {{{"Best", 4}}, engine::StorageFault::none, {}}; }
+  bool commit(std::span<const Row> rows, bool durable) override {
+    Call call{{}, durable};
+    for (const Row& row : rows) call.keys.emplace_back(row.key);
+    calls_.push_back(std::move(call));
+    return !failing_;
+  }
+  bool checkpoint() override { return !failing_; }
+  const std::string& lastError() const override { return error_; }
+  std::string where() const override { return "the scripted backend"; }
+
+ private:
+  std::vector<Call>& calls_;
+  bool& failing_;
+  std::string error_ = "scripted failure";
+};
+
+TEST(PreferenceStoreModel, AFailedFlushIsRetriedDurablyAndAnnouncedOnlyThen) {
+  std::vector<ScriptedBackend::Call> calls;
+  bool failing = true;
+  engine::Events events;
+  testing_support::RecordingSink sink;
+  events.addSink(&sink);
+  PreferenceStore store(std::make_unique<ScriptedBackend>(calls, failing), &events);
+  EXPECT_EQ(store.getInt("Best", 0), 4) << "reads come from what the backend loaded";
+
+  store.setInt("Useragree", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.flush());
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("flush failed; 1 change unsaved (Useragree)"), std::string::npos) << log;
+  EXPECT_EQ(store.storageFault(), engine::StorageFault::unwritable);
+  EXPECT_TRUE(sink.of("flush").empty());
+
+  failing = false;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(store.dirty());
+  EXPECT_TRUE(store.commitPending());
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].keys, std::vector<std::string>{"Useragree"});
+  EXPECT_TRUE(calls[1].durable) << "the owed flush is retried as a flush";
+  EXPECT_EQ(sink.of("flush").size(), 1u);
+  EXPECT_EQ(store.storageFault(), engine::StorageFault::none);
+  EXPECT_FALSE(store.dirty());
+
+  store.setInt("Best", 5);
+  store.commitPending();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_FALSE(calls[2].durable) << "an ordinary frame's commit again";
+  EXPECT_EQ(sink.of("flush").size(), 1u);
 }
 
 }  // namespace
