@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "host/stand_in_config.h"
 #include "shell/links.h"
@@ -15,14 +17,29 @@ struct Settings {
   host::StandInHostConfig host;
 };
 
+/// A settings file that cannot be used: "FILE: why".
+struct SettingsError {
+  std::string message;
+};
+
+/// Whether the file was named on the command line (it must then exist) or is the user's own.
+enum class SettingsFile { Named, Default };
+
+/// The largest settings file read.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
+
 /// The settings file: $XDG_CONFIG_HOME/hoops/settings.json, else ~/.config/hoops/settings.json.
 std::filesystem::path defaultSettingsFile();
 
-/// Reads `file` over the defaults. A missing file is no error; an unreadable or malformed one,
-/// or a member of the wrong type, is logged as a warning and leaves the defaults in place.
-Settings loadSettings(const std::filesystem::path& file);
+/// Reads `file` over the defaults (a leading byte-order mark is skipped). A missing default
+/// file is the defaults; a missing named file, a directory, an unreadable file or one over
+/// kMaxSettingsBytes is an error. What the file holds is only warned about: see parseSettings.
+std::variant<Settings, SettingsError> loadSettings(const std::filesystem::path& file,
+                                                   SettingsFile kind);
 
-/// Reads settings from JSON text (the file's content); `origin` names it in warnings.
+/// Reads settings from JSON text (the file's content); `origin` names it in warnings. Text that
+/// is not a JSON object, a member of the wrong type or out of range, and an unknown member
+/// (with the nearest known name) are warnings; the defaults stay where they apply.
 Settings parseSettings(std::string_view json, const std::string& origin);
 
 }  // namespace hoops

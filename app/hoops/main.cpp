@@ -2,22 +2,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
-#include <vector>
 
 #include "app/bootstrap.h"
+#include "app/hoops/command_line.h"
 #include "app/settings.h"
-#include "app/sim/bot.h"
+#include "app/sim/event_log.h"
 #include "app/sim/scenario.h"
-#include "app/sim/scenario_driver.h"
+#include "app/sim/session.h"
+#include "app/temporary_data_dir.h"
 #include "engine/app/app.h"
 #include "engine/prefs/preference_store.h"
-#include "frontend/desktop/command_line.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/host/host_screens.h"
 #include "host/stand_in_host.h"
@@ -76,24 +74,53 @@ bool haveDisplay() {
   return false;
 }
 
-/// Reads and parses the scenario file; nothing (with the reason printed) when it cannot.
-std::optional<sim::Scenario> readScenario(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    std::fprintf(stderr, "hoops: cannot read scenario %s\n", file.c_str());
-    return std::nullopt;
+/// The run as the command line asks for it: the scenario read, the settings loaded. A scenario
+/// is fed as hoops-sim feeds it, so that the same file gives the same game: unless told
+/// otherwise, in a fresh data directory (a replay never touches the player's record) and with
+/// the built-in settings only. The exit code instead when the arguments cannot be used.
+struct DesktopRunSetup {
+  sim::RunConfig config;
+  hoops::Settings settings;
+  bool replay = false;
+};
+
+std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl) {
+  DesktopRunSetup setup;
+  const hoops::CommonOptions& common = cl.common;
+  setup.replay = common.scenario.has_value();
+  if (common.scenario) {
+    auto read = sim::readScenario(*common.scenario);
+    if (const auto* error = std::get_if<sim::ScenarioError>(&read)) {
+      std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
+      return hoops::kExitBadArgument;
+    }
+    setup.config.scenario = std::get<sim::Scenario>(std::move(read));
+    setup.config.scenarioFile = common.scenario->string();
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = sim::parseScenario(text.str(), file.string());
-  if (const auto* error = std::get_if<sim::ScenarioError>(&parsed)) {
+  setup.config.scene = common.scene;
+  setup.config.eventsPath = common.eventsPath;
+  setup.config.dataDir = common.dataDir;
+  std::filesystem::path settingsFile;
+  if (common.settingsFile) {
+    settingsFile = *common.settingsFile;
+  } else if (!setup.replay) {
+    settingsFile = hoops::defaultSettingsFile();
+  }
+  auto settings = hoops::loadSettings(
+      settingsFile, common.settingsFile ? hoops::SettingsFile::Named : hoops::SettingsFile::Default);
+  if (const auto* error = std::get_if<hoops::SettingsError>(&settings)) {
     std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
-    return std::nullopt;
+    return hoops::kExitBadArgument;
   }
-  return std::get<sim::Scenario>(std::move(parsed));
+  setup.settings = std::get<hoops::Settings>(std::move(settings));
+  // The player answers the host's sheets in a window; a screenshot or a replay has nobody to.
+  setup.settings.host.autoConfirm = !cl.screenshot.empty() || setup.replay;
+  return setup;
 }
 
-int runGame(const frontend::CommandLine& cl) {
+/// Runs the game; `events` receives the event log when one is asked for, so that the caller
+/// finishes it after the game is gone, whichever way the run ended.
+int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>& events) {
   const bool screenshot = !cl.screenshot.empty();
   if (!screenshot && !haveDisplay()) {
     std::fprintf(
@@ -111,24 +138,17 @@ int runGame(const frontend::CommandLine& cl) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
 
-  sim::Scenario scenario;
-  if (!cl.scenario.empty()) {
-    auto read = readScenario(cl.scenario);
-    if (!read) return 2;
-    scenario = std::move(*read);
-  }
-
-  hoops::LaunchOptions launch;
-  launch.dataDir = cl.dataDir.empty() ? hoops::defaultDataDir() : cl.dataDir;
-  launch.seed = scenario.seed.value_or(1);
-  if (scenario.screen) launch.screen = {scenario.screen->first, scenario.screen->second};
-  launch.settings =
-      hoops::loadSettings(cl.settings.empty() ? hoops::defaultSettingsFile() : cl.settings);
-  // In a window the player answers the host's sheets; a screenshot run has nobody to.
-  launch.settings.host.autoConfirm = screenshot;
-  if (scenario.manualHost) launch.settings.host.automatic = !*scenario.manualHost;
-  hoops::Game game(launch);
-  engine::App& app = game.app();
+  auto setUp = setUpRun(cl);
+  if (const int* exit = std::get_if<int>(&setUp)) return *exit;
+  DesktopRunSetup& setup = std::get<DesktopRunSetup>(setUp);
+  std::optional<hoops::TemporaryDataDir> temp;
+  if (setup.replay && !setup.config.dataDir) temp.emplace();
+  const std::filesystem::path dataDir =
+      setup.config.dataDir ? *setup.config.dataDir
+                           : (temp ? temp->path() : hoops::defaultDataDir());
+  sim::Session session(setup.config, dataDir, std::move(setup.settings));
+  hoops::Game& game = session.game();
+  engine::App& app = session.app();
 
   std::string error;
   auto desktop = frontend::Desktop::create(cl.desktop, error);
@@ -136,26 +156,35 @@ int runGame(const frontend::CommandLine& cl) {
     std::fprintf(stderr, "hoops: %s\n", error.c_str());
     return 1;
   }
-  sim::presetPrefs(scenario, app);
-  if (scenario.clock) app.clock().setFixed(*scenario.clock);
-  const std::string scene = !cl.scene.empty() ? cl.scene : scenario.scene.value_or(std::string());
-  if (!game.open(scene)) {
-    std::fprintf(stderr, "hoops: unknown scene '%s'\n", scene.c_str());
-    return 2;
+  if (setup.config.eventsPath) {
+    events = sim::EventLog::open(*setup.config.eventsPath, error);
+    if (!events) {
+      std::fprintf(stderr, "hoops: %s\n", error.c_str());
+      return hoops::kExitBadArgument;
+    }
+    app.events().addSink(events.get());
+  }
+  if (const auto problem = session.open()) {
+    std::fprintf(stderr, "hoops: %s\n", problem->c_str());
+    return hoops::kExitBadArgument;
   }
 
   StandInScreens screens(game.host());
-  sim::Bot bot(app);
-  sim::ScenarioDriver driver(scenario, cl.scenario.string(), game, bot);
   frontend::DesktopRun run;
   run.app = &app;
   run.host = &screens;
-  run.frame = [&](float dt) {
-    // Scenario lines come due on the unscaled clock, as in the headless runner.
-    if (!driver.applyDue(app.time().unscaledTime() + dt)) app.quit();
-    bot.beforeFrame();
-    game.frame(dt);
-  };
+  if (setup.replay) {
+    // A replay steps exactly as the headless runner does, whatever the display's pace.
+    run.frame = [&](float) {
+      if (!session.frame()) app.quit();
+    };
+  } else {
+    // As Game::frame (the host first, then the frame), on the host's own clock.
+    run.frame = [&](float dt) {
+      game.host().tick(screens.hostClock(app.time().unscaledTime() + dt));
+      app.frame(dt);
+    };
+  }
 
   if (screenshot) {
     if (!desktop->screenshot(run, cl.screenshotAfter, cl.screenshot, error)) {
@@ -176,21 +205,19 @@ int runGame(const frontend::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  std::string error;
-  const auto cl = frontend::parseCommandLine(args, error);
-  if (!cl) {
-    std::fprintf(stderr, "hoops: %s\n", error.c_str());
-    return 2;
-  }
-  if (cl->help) {
-    std::fputs(frontend::usage().c_str(), stdout);
-    return 0;
-  }
+  auto cl = hoops::parseDesktopCommandLine(argc, argv);
+  if (const int* exit = std::get_if<int>(&cl)) return *exit;
+  std::unique_ptr<sim::EventLog> events;
+  int code = hoops::kExitOk;
   try {
-    return runGame(*cl);
+    code = runGame(std::get<hoops::DesktopCommandLine>(cl), events);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "hoops: internal error: %s\n", e.what());
-    return 1;
+    code = hoops::kExitInternal;
   }
+  if (events && !events->finish()) {
+    std::fprintf(stderr, "hoops: %s\n", events->failure().c_str());
+    if (code == hoops::kExitOk) code = hoops::kExitInternal;
+  }
+  return code;
 }

@@ -1,23 +1,52 @@
 #include "app/sim/event_log.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace sim {
+
+std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& error) {
+  std::FILE* out = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+  if (!out) {
+    error = "cannot write events to " + path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  auto log = std::make_unique<EventLog>();
+  log->out_ = out;
+  log->path_ = path == "-" ? "standard output" : path;
+  return log;
+}
+
+EventLog::~EventLog() { finish(); }
 
 void EventLog::onEvent(double t, std::int64_t frame, std::string_view kind,
                        const nlohmann::json& fields) {
   if (kind == "scene") scenes_.push_back(fields.value("name", ""));
   if (kind == "text") lastTexts_[fields.value("obj", "")] = fields.value("text", "");
-  if (!out_) return;
+  if (!out_ || !failure_.empty()) return;
   // Microsecond precision keeps the log readable and stable across runs.
   nlohmann::ordered_json line;
   line["t"] = std::round(t * 1e6) / 1e6;
   line["f"] = frame;
   line["ev"] = kind;
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::fputs(text.c_str(), out_);
-  std::fputc('\n', out_);
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  text += '\n';
+  if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) fail();
+}
+
+bool EventLog::finish() {
+  if (!out_) return failure_.empty();
+  std::FILE* out = out_;
+  if (failure_.empty() && std::fflush(out) != 0) fail();
+  out_ = nullptr;
+  if (out != stdout && std::fclose(out) != 0 && failure_.empty()) fail();
+  return failure_.empty();
+}
+
+void EventLog::fail() {
+  failure_ = "cannot write events to " + path_ + ": " + std::strerror(errno);
 }
 
 std::string EventLog::lastText(const std::string& label) const {

@@ -1,42 +1,20 @@
 #include "app/sim/runner.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "app/bootstrap.h"
-#include "app/sim/bot.h"
 #include "app/sim/event_log.h"
-#include "app/sim/scenario_driver.h"
+#include "app/sim/session.h"
+#include "app/temporary_data_dir.h"
 #include "engine/app/app.h"
 #include "engine/prefs/preference_store.h"
 
 namespace sim {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-/// A temporary data directory that goes away with the run.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hoops-sim-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) {
-      path_ = made;
-    } else {
-      std::fprintf(stderr, "hoops-sim: no temporary data directory; preferences stay in memory\n");
-    }
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void printSummary(std::FILE* to, const EventLog& log, engine::App& app) {
   std::string scenes;
@@ -50,77 +28,58 @@ void printSummary(std::FILE* to, const EventLog& log, engine::App& app) {
                static_cast<long long>(app.time().frameCount()));
 }
 
+/// Plays the session until the run's end, a `stop` line, a quit or a failed log write.
+void play(Session& session, const RunConfig& config, const EventLog& log) {
+  const Scenario& sc = config.scenario;
+  const double end =
+      config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
+  while (static_cast<double>(session.frames() + 1) / 60.0 <= end + 1e-9) {
+    if (!session.frame() || session.app().quitRequested() || !log.failure().empty()) break;
+  }
+}
+
 }  // namespace
 
 int run(const RunConfig& config) {
-  const Scenario& sc = config.scenario;
-  std::FILE* events = nullptr;
-  bool closeEvents = false;
+  hoops::Settings settings;
+  if (config.settingsFile) {
+    auto loaded = hoops::loadSettings(*config.settingsFile, hoops::SettingsFile::Named);
+    if (const auto* error = std::get_if<hoops::SettingsError>(&loaded)) {
+      std::fprintf(stderr, "hoops-sim: %s\n", error->message.c_str());
+      return 2;
+    }
+    settings = std::get<hoops::Settings>(std::move(loaded));
+  }
+
+  std::unique_ptr<EventLog> log = std::make_unique<EventLog>();
   if (config.eventsPath) {
-    if (*config.eventsPath == "-") {
-      events = stdout;
-    } else {
-      events = std::fopen(config.eventsPath->c_str(), "w");
-      if (!events) {
-        std::fprintf(stderr, "hoops-sim: cannot write events to %s\n", config.eventsPath->c_str());
-        return 2;
-      }
-      closeEvents = true;
+    std::string error;
+    log = EventLog::open(*config.eventsPath, error);
+    if (!log) {
+      std::fprintf(stderr, "hoops-sim: %s\n", error.c_str());
+      return 2;
     }
   }
-  std::FILE* human = events == stdout ? stderr : stdout;
+  std::FILE* human = log->toStandardOutput() ? stderr : stdout;
 
-  std::unique_ptr<TempDir> temp;
-  std::filesystem::path dataDir;
-  if (config.dataDir) {
-    dataDir = *config.dataDir;
-  } else {
-    temp = std::make_unique<TempDir>();
-    dataDir = temp->path();
-  }
+  std::optional<hoops::TemporaryDataDir> temp;
+  if (!config.dataDir) temp.emplace();
+  const std::filesystem::path dataDir = config.dataDir ? *config.dataDir : temp->path();
 
   int code = 0;
   try {
-    hoops::LaunchOptions launch;
-    launch.dataDir = dataDir;
-    launch.seed = config.seed.value_or(sc.seed.value_or(1));
-    if (sc.screen) launch.screen = {sc.screen->first, sc.screen->second};
-    if (config.settingsFile) launch.settings = hoops::loadSettings(*config.settingsFile);
-    launch.settings.host.automatic = !config.manualHost.value_or(sc.manualHost.value_or(false));
-    hoops::Game game(launch);
-    engine::App& app = game.app();
-
-    const std::string scene = config.scene.value_or(sc.scene.value_or(std::string()));
-    if (!scene.empty() && app.sceneIndex(scene) < 0) {
-      const std::string where =
-          config.scene ? "--scene" : config.scenarioFile + ":" + std::to_string(sc.sceneLine);
-      std::fprintf(stderr, "%s: unknown scene '%s'\n", where.c_str(), scene.c_str());
-      if (closeEvents) std::fclose(events);
+    Session session(config, dataDir, std::move(settings));
+    engine::App& app = session.app();
+    app.events().addSink(log.get());
+    if (const auto problem = session.open()) {
+      app.events().removeSink(log.get());
+      std::fprintf(stderr, "%s\n", problem->c_str());
       return 2;
     }
-    presetPrefs(sc, app);
-    if (auto clock = config.clock ? config.clock : sc.clock) app.clock().setFixed(*clock);
-
-    EventLog log(events);
-    app.events().addSink(&log);
-    Bot bot(app);
-    bot.setAutoplay(config.autoplay);
-    game.open(scene);
-
-    const double end =
-        config.seconds ? *config.seconds : (sc.timed.empty() ? 60.0 : sc.lastTime() + 1.0);
-    ScenarioDriver runState(sc, config.scenarioFile, game, bot);
-    for (std::int64_t frame = 1;; ++frame) {
-      const double now = static_cast<double>(frame) / 60.0;
-      if (now > end + 1e-9) break;
-      if (!runState.applyDue(now)) break;
-      bot.beforeFrame();
-      game.frame(kFrame);
-      if (app.quitRequested()) break;
-    }
+    play(session, config, *log);
     const bool saved = app.prefs().commitPending();
-    printSummary(human, log, app);
-    app.events().removeSink(&log);
+    printSummary(human, *log, app);
+    app.events().removeSink(log.get());
     if (!saved) {
       std::fprintf(stderr, "hoops-sim: at exit %s\n", app.prefs().unsavedSummary().c_str());
       code = 1;
@@ -129,10 +88,10 @@ int run(const RunConfig& config) {
     std::fprintf(stderr, "hoops-sim: internal error: %s\n", e.what());
     code = 1;
   }
-  if (closeEvents)
-    std::fclose(events);
-  else if (events)
-    std::fflush(events);
+  if (!log->finish()) {
+    std::fprintf(stderr, "hoops-sim: %s\n", log->failure().c_str());
+    code = 1;
+  }
   return code;
 }
 

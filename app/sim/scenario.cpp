@@ -1,13 +1,19 @@
 #include "app/sim/scenario.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <set>
-#include <sstream>
+#include <cstdint>
+#include <functional>
+
+#include "app/numbers.h"
+#include "app/text_file.h"
 
 namespace sim {
 namespace {
+
+using hoops::parseInteger;
+using hoops::parseNumber;
+
+constexpr float kMaxScreenSide = 16384;
 
 std::string_view trim(std::string_view s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -25,9 +31,9 @@ std::string_view nextWord(std::string_view& rest) {
   return word;
 }
 
-std::vector<std::string> words(std::string_view rest) {
-  std::vector<std::string> out;
-  while (!trim(rest).empty()) out.emplace_back(nextWord(rest));
+std::vector<std::string_view> words(std::string_view rest) {
+  std::vector<std::string_view> out;
+  while (!trim(rest).empty()) out.push_back(nextWord(rest));
   return out;
 }
 
@@ -42,66 +48,123 @@ struct Parser {
   }
 };
 
-bool needCount(Parser& p, const std::string& cmd, const std::vector<std::string>& args,
-               std::size_t count) {
-  if (args.size() == count) return true;
-  return p.fail("'" + cmd + "' takes " + std::to_string(count) + " argument" +
-                (count == 1 ? "" : "s") + ", got " + std::to_string(args.size()));
+bool needCount(Parser& p, std::string_view cmd, std::size_t got, std::size_t count) {
+  if (got == count) return true;
+  return p.fail("'" + std::string(cmd) + "' takes " + std::to_string(count) + " argument" +
+                (count == 1 ? "" : "s") + ", got " + std::to_string(got));
 }
 
-bool checkPoint(Parser& p, const std::string& cmd, const std::vector<std::string>& args) {
-  if (!needCount(p, cmd, args, 2)) return false;
-  for (const auto& a : args) {
-    auto v = parseNumber(a);
-    if (!v || !std::isfinite(*v)) return p.fail("'" + cmd + "' needs two numbers, not '" + a + "'");
+std::optional<engine::vec2> point(Parser& p, std::string_view cmd, std::string_view rest) {
+  const auto args = words(rest);
+  if (!needCount(p, cmd, args.size(), 2)) return std::nullopt;
+  engine::vec2 out;
+  for (int i = 0; i < 2; ++i) {
+    const auto v = parseNumber(args[static_cast<std::size_t>(i)]);
+    if (!v) {
+      p.fail("'" + std::string(cmd) + "' needs two numbers, not '" +
+             std::string(args[static_cast<std::size_t>(i)]) + "'");
+      return std::nullopt;
+    }
+    out[i] = static_cast<float>(*v);
   }
-  return true;
+  return out;
+}
+
+/// Reads one command's words (after the command name) into a command; nothing on error.
+using CommandReader = std::function<std::optional<Command>(Parser&, std::string_view rest)>;
+
+template <class C>
+CommandReader pointCommand(std::string_view name) {
+  return [name](Parser& p, std::string_view rest) -> std::optional<Command> {
+    if (auto at = point(p, name, rest)) return C{*at};
+    return std::nullopt;
+  };
+}
+
+template <class C>
+CommandReader bareCommand(std::string_view name) {
+  return [name](Parser& p, std::string_view rest) -> std::optional<Command> {
+    if (!needCount(p, name, words(rest).size(), 0)) return std::nullopt;
+    return C{};
+  };
+}
+
+std::optional<Command> readTap(Parser& p, std::string_view rest) {
+  const auto args = words(rest);
+  if (!needCount(p, "tap", args.size(), 1)) return std::nullopt;
+  return command::Tap{std::string(args[0])};
+}
+
+std::optional<Command> readHost(Parser& p, std::string_view rest) {
+  const std::string_view callback = nextWord(rest);
+  if (callback.empty() || rest.empty()) {
+    p.fail("'host' needs a callback name and a message");
+    return std::nullopt;
+  }
+  return command::HostAnswer{std::string(callback), std::string(rest)};
+}
+
+std::optional<Command> readCall(Parser& p, std::string_view rest) {
+  const std::string_view object = nextWord(rest);
+  const std::string_view op = nextWord(rest);
+  if (object.empty() || op.empty()) {
+    p.fail("'call' needs an object and an operation");
+    return std::nullopt;
+  }
+  return command::Call{std::string(object), std::string(op), std::string(rest)};
+}
+
+std::optional<Command> readShoot(Parser& p, std::string_view rest) {
+  const auto args = words(rest);
+  if (args.empty()) return command::Shoot{false};
+  if (args.size() == 1 && args[0] == "miss") return command::Shoot{true};
+  p.fail("'shoot' takes nothing or 'miss'");
+  return std::nullopt;
+}
+
+std::optional<Command> readClock(Parser& p, std::string_view rest) {
+  const auto args = words(rest);
+  if (args.size() == 2) {
+    if (auto c = engine::LocalDateTime::parse(std::string(args[0]) + " " + std::string(args[1]))) {
+      return command::SetClock{*c};
+    }
+  }
+  p.fail("'clock' needs YYYY-MM-DD HH:MM:SS");
+  return std::nullopt;
+}
+
+const std::vector<std::pair<std::string_view, CommandReader>>& commandReaders() {
+  static const std::vector<std::pair<std::string_view, CommandReader>> readers = {
+      {"press", pointCommand<command::Press>("press")},
+      {"move", pointCommand<command::Move>("move")},
+      {"release", pointCommand<command::Release>("release")},
+      {"tap", readTap},
+      {"back", bareCommand<command::Back>("back")},
+      {"host", readHost},
+      {"call", readCall},
+      {"shoot", readShoot},
+      {"clock", readClock},
+      {"quit", bareCommand<command::Quit>("quit")},
+      {"stop", bareCommand<command::Stop>("stop")},
+  };
+  return readers;
 }
 
 bool parseTimed(Parser& p, std::string_view rest, Scenario& out) {
   const std::string_view timeWord = nextWord(rest);
   const auto at = parseNumber(timeWord);
-  if (!at || *at < 0 || !std::isfinite(*at)) {
-    return p.fail("'at' needs a time in seconds, not '" + std::string(timeWord) + "'");
+  if (!at || *at < 0 || *at > kMaxScenarioSeconds) {
+    return p.fail("'at' needs a time from 0 to 86400 seconds, not '" + std::string(timeWord) + "'");
   }
-  TimedLine t;
-  t.at = *at;
-  t.line = p.line;
-  t.command = std::string(nextWord(rest));
-  const std::string& c = t.command;
-  if (c.empty()) return p.fail("'at " + std::string(timeWord) + "' has no command");
-  if (c == "host") {
-    const std::string_view callback = nextWord(rest);
-    if (callback.empty() || rest.empty())
-      return p.fail("'host' needs a callback name and a message");
-    t.args = {std::string(callback), std::string(rest)};
-  } else if (c == "call") {
-    const std::string_view object = nextWord(rest);
-    const std::string_view op = nextWord(rest);
-    if (object.empty() || op.empty()) return p.fail("'call' needs an object and an operation");
-    t.args = {std::string(object), std::string(op)};
-    if (!rest.empty()) t.args.emplace_back(rest);
-  } else {
-    t.args = words(rest);
-    if (c == "press" || c == "move" || c == "release") {
-      if (!checkPoint(p, c, t.args)) return false;
-    } else if (c == "tap") {
-      if (!needCount(p, c, t.args, 1)) return false;
-    } else if (c == "back" || c == "quit" || c == "stop") {
-      if (!needCount(p, c, t.args, 0)) return false;
-    } else if (c == "shoot") {
-      if (!(t.args.empty() || (t.args.size() == 1 && t.args[0] == "miss"))) {
-        return p.fail("'shoot' takes nothing or 'miss'");
-      }
-    } else if (c == "clock") {
-      const std::string joined = t.args.size() == 2 ? t.args[0] + " " + t.args[1] : "";
-      if (!engine::LocalDateTime::parse(joined)) return p.fail("'clock' needs YYYY-MM-DD HH:MM:SS");
-      t.args = {joined};
-    } else {
-      return p.fail("unknown command '" + c + "'");
-    }
-  }
-  out.timed.push_back(std::move(t));
+  const std::string_view name = nextWord(rest);
+  if (name.empty()) return p.fail("'at " + std::string(timeWord) + "' has no command");
+  const auto& readers = commandReaders();
+  const auto reader =
+      std::find_if(readers.begin(), readers.end(), [&](const auto& r) { return r.first == name; });
+  if (reader == readers.end()) return p.fail("unknown command '" + std::string(name) + "'");
+  auto command = reader->second(p, rest);
+  if (!command) return false;
+  out.timed.push_back(TimedLine{*at, std::move(*command), p.line});
   return true;
 }
 
@@ -124,12 +187,12 @@ bool parseSetup(Parser& p, std::string_view keyword, std::string_view rest, Scen
     if (rest != "auto" && rest != "manual") return p.fail("'host' is 'auto' or 'manual'");
     out.manualHost = rest == "manual";
   } else if (keyword == "screen") {
-    auto args = words(rest);
-    if (!checkPoint(p, "screen", args)) return false;
-    const float w = static_cast<float>(*parseNumber(args[0]));
-    const float h = static_cast<float>(*parseNumber(args[1]));
-    if (w < 1 || h < 1) return p.fail("'screen' needs a positive width and height");
-    out.screen = std::make_pair(w, h);
+    const auto size = point(p, "screen", rest);
+    if (!size) return false;
+    if (size->x < 1 || size->y < 1 || size->x > kMaxScreenSide || size->y > kMaxScreenSide) {
+      return p.fail("'screen' needs a width and height from 1 to 16384");
+    }
+    out.screen = std::make_pair(size->x, size->y);
   } else if (keyword == "pref") {
     const std::string_view type = nextWord(rest);
     const std::string_view key = nextWord(rest);
@@ -153,22 +216,6 @@ bool parseSetup(Parser& p, std::string_view keyword, std::string_view rest, Scen
 }
 
 }  // namespace
-
-std::optional<double> parseNumber(std::string_view word) {
-  double v = 0;
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, v);
-  if (word.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-  return v;
-}
-
-std::optional<std::int64_t> parseInteger(std::string_view word) {
-  std::int64_t v = 0;
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, v);
-  if (word.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-  return v;
-}
 
 std::variant<Scenario, ScenarioError> parseScenario(std::string_view text,
                                                     const std::string& file) {
@@ -195,6 +242,14 @@ std::variant<Scenario, ScenarioError> parseScenario(std::string_view text,
   std::stable_sort(out.timed.begin(), out.timed.end(),
                    [](const TimedLine& a, const TimedLine& b) { return a.at < b.at; });
   return out;
+}
+
+std::variant<Scenario, ScenarioError> readScenario(const std::filesystem::path& file) {
+  auto text = hoops::readTextFile(file, kMaxScenarioBytes);
+  if (const auto* problem = std::get_if<hoops::FileProblem>(&text)) {
+    return ScenarioError{file.string() + ": cannot read the scenario: " + problem->what};
+  }
+  return parseScenario(std::get<std::string>(text), file.string());
 }
 
 }  // namespace sim

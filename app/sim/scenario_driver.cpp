@@ -1,12 +1,14 @@
 #include "app/sim/scenario_driver.h"
 
+#include <type_traits>
+
 #include "app/bootstrap.h"
 #include "app/sim/bot.h"
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
@@ -19,7 +21,7 @@ std::optional<engine::vec2> touchPointOf(engine::App& app, const std::string& na
   if (engine::RectTransform* rect = o->rectTransform()) {
     return engine::ui::canvasToScreen(app, rect->canvasRect().center());
   }
-  engine::Camera* cam = engine::ui::mainCamera(app);
+  engine::Camera* cam = engine::mainCamera(app);
   if (!cam || !o->getComponent<engine::Collider>()) return std::nullopt;
   const engine::vec3 p = cam->worldToScreenPoint(o->transform().position());
   if (p.z <= 0) return std::nullopt;
@@ -36,57 +38,75 @@ void presetPrefs(const Scenario& scenario, engine::App& app) {
   }
 }
 
+ScenarioDriver::ScenarioDriver(const Scenario& scenario, std::string file, hoops::Game& game,
+                               Bot& bot)
+    : scenario_(scenario), file_(std::move(file)), game_(game), bot_(bot) {
+  game_.app().setFrameStartHook([this] { runDue(); });
+}
+
+ScenarioDriver::~ScenarioDriver() { game_.app().setFrameStartHook(nullptr); }
+
 bool ScenarioDriver::applyDue(double now) {
+  const auto& timed = scenario_.timed;
+  while (next_ < timed.size() && timed[next_].at <= now + 1e-9) {
+    const TimedLine& t = timed[next_++];
+    if (std::holds_alternative<command::Stop>(t.command)) return false;
+    due_.push_back(&t);
+  }
+  return true;
+}
+
+void ScenarioDriver::runDue() {
   engine::App& app = game_.app();
   if (pendingRelease_) {
     app.input().queueRelease(*pendingRelease_);
     pendingRelease_.reset();
   }
-  const auto& timed = scenario_.timed;
-  while (next_ < timed.size() && timed[next_].at <= now + 1e-9) {
-    if (!apply(timed[next_++])) return false;
-  }
-  return true;
+  const std::vector<const TimedLine*> due = std::move(due_);
+  due_.clear();
+  for (const TimedLine* t : due) apply(*t);
+  bot_.beforeFrame();
 }
 
-bool ScenarioDriver::apply(const TimedLine& t) {
+void ScenarioDriver::apply(const TimedLine& t) {
   engine::App& app = game_.app();
-  const auto number = [&](std::size_t i) { return static_cast<float>(*parseNumber(t.args[i])); };
-  const std::string& c = t.command;
-  if (c == "press") {
-    app.input().queuePress({number(0), number(1)});
-  } else if (c == "move") {
-    app.input().queueMove({number(0), number(1)});
-  } else if (c == "release") {
-    app.input().queueRelease({number(0), number(1)});
-  } else if (c == "tap") {
-    if (auto p = touchPointOf(app, t.args[0])) {
-      app.input().queuePress(*p);
-      pendingRelease_ = *p;
-    } else {
-      engine::log::error(where(t) + "nothing active called '" + t.args[0] + "' to tap");
-    }
-  } else if (c == "back") {
-    app.input().queueBack();
-  } else if (c == "host") {
-    game_.deliverHostAnswer(t.args[0], t.args[1]);
-  } else if (c == "call") {
-    engine::GameObject* o = app.find(t.args[0]);
-    if (!o) {
-      engine::log::error(where(t) + "no active object '" + t.args[0] + "' to call");
-    } else {
-      o->sendMessage(t.args[1], t.args.size() > 2 ? t.args[2] : std::string());
-    }
-  } else if (c == "shoot") {
-    bot_.requestShot(!t.args.empty());
-  } else if (c == "clock") {
-    app.clock().setFixed(*engine::LocalDateTime::parse(t.args[0]));
-  } else if (c == "quit") {
-    app.quit();
-  } else if (c == "stop") {
-    return false;
-  }
-  return true;
+  std::visit(
+      [&](const auto& c) {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, command::Press>) {
+          app.input().queuePress(c.point);
+        } else if constexpr (std::is_same_v<C, command::Move>) {
+          app.input().queueMove(c.point);
+        } else if constexpr (std::is_same_v<C, command::Release>) {
+          app.input().queueRelease(c.point);
+        } else if constexpr (std::is_same_v<C, command::Tap>) {
+          if (auto p = touchPointOf(app, c.object)) {
+            app.input().queuePress(*p);
+            pendingRelease_ = *p;
+          } else {
+            engine::log::error(where(t) + "nothing active called '" + c.object + "' to tap");
+          }
+        } else if constexpr (std::is_same_v<C, command::Back>) {
+          app.input().queueBack();
+        } else if constexpr (std::is_same_v<C, command::HostAnswer>) {
+          game_.deliverHostAnswer(c.callback, c.message);
+        } else if constexpr (std::is_same_v<C, command::Call>) {
+          if (engine::GameObject* o = app.find(c.object)) {
+            o->sendMessage(c.operation, c.text);
+          } else {
+            engine::log::error(where(t) + "no active object '" + c.object + "' to call");
+          }
+        } else if constexpr (std::is_same_v<C, command::Shoot>) {
+          bot_.requestShot(c.miss);
+        } else if constexpr (std::is_same_v<C, command::SetClock>) {
+          app.clock().setFixed(c.time);
+        } else if constexpr (std::is_same_v<C, command::Quit>) {
+          app.quit();
+        } else {
+          static_assert(std::is_same_v<C, command::Stop>, "every command is handled");
+        }
+      },
+      t.command);
 }
 
 std::string ScenarioDriver::where(const TimedLine& t) const {

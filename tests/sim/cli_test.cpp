@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/sim/run_support.h"
 
@@ -17,10 +18,12 @@ struct Outcome {
   std::string output;
 };
 
-/// Runs hoops-sim with `args`, standard error folded into the output.
-Outcome runSim(const std::string& args) {
+/// Runs hoops-sim with `args`, standard error folded into the output; `redirect` then sends
+/// standard output elsewhere.
+Outcome runSim(const std::string& args, const std::string& redirect = "") {
   const char* build = std::getenv("HOOPS_BUILD_DIR");
-  const std::string command = std::string(build ? build : ".") + "/app/hoops-sim " + args + " 2>&1";
+  const std::string command =
+      std::string(build ? build : ".") + "/app/hoops-sim " + args + " 2>&1" + redirect;
   Outcome out{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -31,23 +34,38 @@ Outcome runSim(const std::string& args) {
   return out;
 }
 
-TEST(CliTest, BadArgumentsAndScenarioLinesExitTwoWithoutRunning) {
+TEST(CliTest, BadArgumentsAndScenarioFilesExitTwoWithoutRunning) {
   TempDir dir;
   const auto bad = dir.path() / "bad.txt";
   std::ofstream(bad) << "seed 1\n# fine so far\nat 1 tap\n";
+  const auto big = dir.path() / "big.txt";
+  std::ofstream(big) << std::string(sim::kMaxScenarioBytes + 1, '#');
+  const std::string missing = (dir.path() / "missing.json").string();
   const struct {
     std::string args;
     std::string says;
   } cases[] = {
       {bad.string(), bad.string() + ":3: 'tap' takes 1 argument, got 0"},
-      {"--seconds -1", "--seconds needs a positive number"},
-      {"--host sometimes", "--host is auto or manual"},
-      {"--frobnicate", "unknown option --frobnicate"},
+      {"--seconds -1", "--seconds: needs a number from 0 to 86400, not '-1'"},
+      {"--seconds nan", "--seconds: needs a number from 0 to 86400, not 'nan'"},
+      {"--seconds=inf", "--seconds: needs a number from 0 to 86400, not 'inf'"},
+      {"--seconds 1e9", "--seconds: needs a number from 0 to 86400, not '1e9'"},
+      {"--seed -3", "--seed: needs a non-negative whole number, not '-3'"},
+      {"--clock tomorrow", "--clock: needs \"YYYY-MM-DD HH:MM:SS\""},
+      {"--host sometimes", "--host: sometimes not in {auto,manual}"},
+      {"--frobnicate", "--frobnicate"},
+      {"a.txt b.txt", "b.txt"},
       {"--scene nowhere", "--scene: unknown scene 'nowhere'"},
-      {(dir.path() / "missing.txt").string(), "cannot read the scenario"},
+      {"--settings " + missing, missing + ": cannot read the settings: no such file"},
+      {"--settings " + dir.path().string(), "cannot read the settings: a directory"},
+      {(dir.path() / "missing.txt").string(), "cannot read the scenario: no such file"},
+      {dir.path().string(), "cannot read the scenario: a directory, not a file"},
+      {"/dev/zero", "/dev/zero: cannot read the scenario: too large (over 16 MiB)"},
+      {big.string(), "cannot read the scenario: too large"},
   };
   for (const auto& c : cases) {
-    const Outcome o = runSim(c.args + " --events " + (dir.path() / "ev.jsonl").string());
+    const auto events = dir.path() / "ev.jsonl";
+    const Outcome o = runSim(c.args + " --events " + events.string());
     EXPECT_EQ(o.code, 2) << c.args;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     EXPECT_EQ(o.output.find("scenes:"), std::string::npos) << "nothing ran for " << c.args;
@@ -57,12 +75,40 @@ TEST(CliTest, BadArgumentsAndScenarioLinesExitTwoWithoutRunning) {
 TEST(CliTest, ANormalRunPrintsItsSummaryAndQuitEndsIt) {
   TempDir dir;
   const auto s = dir.path() / "quit.txt";
-  std::ofstream(s) << "scene game\nat 1 back\n";
-  const Outcome o = runSim("--events - " + s.string());
-  EXPECT_EQ(o.code, 0);
-  EXPECT_NE(o.output.find("\"ev\":\"quit\""), std::string::npos) << "the exit answer quits";
-  EXPECT_NE(o.output.find("scenes: game"), std::string::npos);
-  EXPECT_NE(o.output.find("level: 关卡:1"), std::string::npos);
+  // Written with a byte-order mark, as some editors save it.
+  std::ofstream(s) << "\xEF\xBB\xBFscene game\nat 1 back\n";
+  for (const std::string& scenario :
+       std::vector<std::string>{s.string(), "--scenario=" + s.string()}) {
+    const Outcome o = runSim("--events - " + scenario);
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_NE(o.output.find("\"ev\":\"quit\""), std::string::npos) << "the exit answer quits";
+    EXPECT_NE(o.output.find("scenes: game"), std::string::npos);
+    EXPECT_NE(o.output.find("level: 关卡:1"), std::string::npos);
+  }
+}
+
+TEST(CliTest, AnEventLogThatCannotBeWrittenIsExitOneWithTheReason) {
+  TempDir dir;
+  const auto s = dir.path() / "short.txt";
+  std::ofstream(s) << "scene game\nat 0.5 stop\n";
+  // A short log fails only at its close, a long one while it is written.
+  for (const std::string& events :
+       std::vector<std::string>{"--events /dev/full " + s.string(), "--events - --autoplay"}) {
+    const Outcome o = runSim(events + " --seconds 3", " >/dev/full");
+    EXPECT_EQ(o.code, 1) << events << ": " << o.output;
+    EXPECT_NE(o.output.find(": No space left on device"), std::string::npos) << o.output;
+  }
+}
+
+TEST(CliTest, HelpAndVersionListTheOptionsAndExitCodes) {
+  const Outcome help = runSim("--help");
+  EXPECT_EQ(help.code, 0);
+  for (const char* listed : {"--events", "--seconds", "--autoplay", "--version", "Exit codes"}) {
+    EXPECT_NE(help.output.find(listed), std::string::npos) << listed;
+  }
+  const Outcome version = runSim("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.output, std::string("hoops-sim ") + HOOPS_VERSION + "\n");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,20 +43,18 @@ struct SimResult {
   }
 };
 
-inline SimResult runScenario(const std::string& name, const std::filesystem::path& dataDir,
-                             sim::RunConfig config = {}) {
-  const auto file = scenarioFile(name);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = sim::parseScenario(text.str(), file.string());
+/// Runs a read (or unreadable) scenario through the runner with its data in `dataDir`; returns
+/// its exit code and the event log's lines.
+inline SimResult runRead(const std::variant<sim::Scenario, sim::ScenarioError>& read,
+                         const std::string& file, const std::filesystem::path& dataDir,
+                         sim::RunConfig config = {}) {
   SimResult result;
-  if (auto* e = std::get_if<sim::ScenarioError>(&parsed)) {
+  if (auto* e = std::get_if<sim::ScenarioError>(&read)) {
     ADD_FAILURE() << e->message;
     return result;
   }
-  config.scenario = std::get<sim::Scenario>(parsed);
-  config.scenarioFile = file.string();
+  config.scenario = std::get<sim::Scenario>(read);
+  config.scenarioFile = file;
   config.dataDir = dataDir;
   const auto log = dataDir / "events.jsonl";
   config.eventsPath = log.string();
@@ -66,6 +63,18 @@ inline SimResult runScenario(const std::string& name, const std::filesystem::pat
   for (std::string line; std::getline(events, line);)
     result.events.push_back(nlohmann::json::parse(line));
   return result;
+}
+
+/// Runs a scenario file of tests/scenarios.
+inline SimResult runScenario(const std::string& name, const std::filesystem::path& dataDir,
+                             sim::RunConfig config = {}) {
+  const auto file = scenarioFile(name);
+  return runRead(sim::readScenario(file), file.string(), dataDir, std::move(config));
+}
+
+/// Runs scenario text, named "s.txt" in its messages.
+inline SimResult runScenarioText(const std::string& text, const std::filesystem::path& dataDir) {
+  return runRead(sim::parseScenario(text, "s.txt"), "s.txt", dataDir);
 }
 
 }  // namespace testing_support

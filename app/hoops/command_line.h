@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <variant>
+
+#include "app/cli/common_options.h"
+#include "frontend/desktop/desktop.h"
+
+namespace hoops {
+
+/// What `hoops` was asked to do.
+struct DesktopCommandLine {
+  frontend::DesktopOptions desktop;
+  std::filesystem::path screenshot;  ///< non-empty: render offscreen and write this PNG
+  double screenshotAfter = 2.0;      ///< seconds of play before the screenshot
+  CommonOptions common;              ///< scenario, data directory, settings, scene, events
+};
+
+/// Reads the desktop game's command line. The exit code instead when the program ends here:
+/// 0 after --help or --version, 2 for a bad argument (the reason on standard error).
+std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const char* const* argv);
+
+}  // namespace hoops

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace hoops {
+
+/// Why a text file could not be read, as a short phrase ("no such file", "a directory", ...).
+struct FileProblem {
+  std::string what;
+};
+
+/// The whole content of a text file of at most `limit` bytes, without a leading UTF-8
+/// byte-order mark. Anything that is not a readable file of that size is a problem: missing,
+/// a directory, unreadable, or larger (a device such as /dev/zero reads as too large).
+std::variant<std::string, FileProblem> readTextFile(const std::filesystem::path& file,
+                                                    std::size_t limit);
+
+}  // namespace hoops
