@@ -1,14 +1,9 @@
 #include "engine/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -17,6 +12,7 @@
 
 #include "engine/events/events.h"
 #include "tests/prefs/fault_vfs.h"
+#include "tests/prefs/record_files.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,51 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using prefs_test::readBytes;
+using prefs_test::runThenKill;
+using prefs_test::storedCell;
+using prefs_test::writeBytes;
 
 std::string garbage(std::size_t size) {
   std::mt19937 random(7);
   std::string out(size, '\0');
   for (char& c : out) c = static_cast<char>(random() & 0xff);
-  return out;
-}
-
-// Runs `body` in a forked child that then kills itself with SIGKILL: no destructor, no exit
-// handler and no buffered write gets a chance to run.
-void runThenKill(const std::function<void()>& body) {
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    body();
-    raise(SIGKILL);
-    _exit(99);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-}
-
-// One cell through a separate SQLite connection, as a second process would see the file.
-std::string storedCell(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::string out = "<none>";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
   return out;
 }
 
@@ -159,11 +119,13 @@ TEST_F(PreferenceStoreTest, FlushedAndCommittedWritesSurviveSigkill) {
     store.setInt("Useragree", 1);
     store.setString("channelId", "abc");
     store.flush();
+    prefs_test::killNow();  // with the store still open
   });
   runThenKill([&] {
     PreferenceStore store(file_);
     store.setInt("player", 4);
     store.commitPending();
+    prefs_test::killNow();
   });
   testing::internal::CaptureStderr();
   PreferenceStore store(file_);

@@ -3,24 +3,20 @@
 // (deterministic, no privileges); the rows marked "real" make it on a small tmpfs mount and skip
 // where mounting is not permitted.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/events/events.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/prefs/fault_vfs.h"
+#include "tests/prefs/record_files.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,36 +27,13 @@ using engine::PreferenceStore;
 using engine::StorageFault;
 using engine::StorageRepair;
 using prefs_test::FaultVfs;
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using prefs_test::readBytes;
+using prefs_test::storedCell;
+using prefs_test::writeBytes;
 
 fs::path withSuffix(const fs::path& file, const char* suffix) {
   fs::path out = file;
   out += suffix;
-  return out;
-}
-
-// "Best" as another program would read it from the file, without the store's help.
-std::optional<int> bestOnDisk(const fs::path& file) {
-  sqlite3* db = nullptr;
-  std::optional<int> out;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Best'", -1, &statement,
-                           nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      out = sqlite3_column_int(statement, 0);
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
   return out;
 }
 
@@ -74,9 +47,7 @@ void savedRecord(const fs::path& file) {
 // A record checkpointed at best 6, then ten commits (best 7 to 16, one frame each) in its log,
 // left as a killed process leaves it: log and index in place, no checkpoint on close.
 void recordWithLog(const fs::path& file) {
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
+  prefs_test::runThenKill([&file] {
     PreferenceStore store(file);
     store.setInt("Useragree", 1);
     store.setInt("Best", 6);
@@ -85,12 +56,8 @@ void recordWithLog(const fs::path& file) {
       store.setInt("Best", best);
       store.commitPending();
     }
-    raise(SIGKILL);
-    _exit(99);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    prefs_test::killNow();
+  });
 }
 
 constexpr std::size_t kLogHeader = 32;
@@ -322,7 +289,9 @@ TEST_P(StorageFaultTest, KeepsTheRecordAndSaysWhatHappened) {
   EXPECT_EQ(beside, c.kept ? std::vector<std::string>{c.kept} : std::vector<std::string>{})
       << "nothing but a damaged log is kept aside";
   vfs.reset();
-  EXPECT_EQ(bestOnDisk(ctx.file), c.bestAfterRestart) << "what the next start reads";
+  EXPECT_EQ(storedCell(ctx.file, "SELECT value FROM prefs WHERE key = 'Best'"),
+            std::to_string(c.bestAfterRestart))
+      << "what the next start reads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest, ::testing::ValuesIn(kCases),
