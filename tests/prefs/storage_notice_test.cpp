@@ -45,6 +45,7 @@ class StorageNoticeTest : public ::testing::Test {
 
   testing_support::TempDir dir_;
   testing_support::RecordingSink sink_;
+  prefs_test::FaultVfs vfs_;  // outlives the app: its store's files go through it
   std::optional<engine::App> app_;
   StorageNotice* notice_ = nullptr;
 };
@@ -66,8 +67,7 @@ TEST_F(StorageNoticeTest, SaysNothingAndEmitsNothingWhileTheRecordIsFine) {
 
 TEST_F(StorageNoticeTest, AFaultIsShownInEverySceneWhileItLasts) {
   savedRecord();
-  prefs_test::FaultVfs vfs;
-  vfs.faults.diskFull = true;
+  vfs_.faults.diskFull = true;
   testing::internal::CaptureStderr();
   start();
   run(0.1);
@@ -78,7 +78,7 @@ TEST_F(StorageNoticeTest, AFaultIsShownInEverySceneWhileItLasts) {
   run(10);
   EXPECT_EQ(shown(), unwritable) << "kept across the load, past any repair notice's time";
 
-  vfs.faults.diskFull = false;
+  vfs_.faults.diskFull = false;
   app_->prefs().setInt("Best", 8);
   run(0.1);
   EXPECT_EQ(shown(), "") << "writing works again";
