@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package Hoops needs to build, play and test.
-# As root it installs what is missing; otherwise it prints the apt-get line and stops.
+# Installs the Debian 12 packages Hoops needs: `setup.sh play` what building and playing the
+# game takes, `setup.sh` (or `setup.sh test`) that and everything the tests, benchmarks and
+# checks take as well. As root it installs what is missing; otherwise it prints the apt-get
+# line and stops.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
+# Building and playing: compiler, the libraries the game links, its font, GL drivers and the
+# desktop's link opener.
+play_packages=(
+  build-essential cmake ninja-build pkg-config
+  libcli11-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-wqy-microhei fontconfig
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev libopengl-dev
+  libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev libopengl-dev
+  xdg-utils
+)
+
+# Testing on top: test and benchmark libraries, the sanitizer and fuzzer compiler, the format
+# check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer.
+test_packages=(
+  git
+  clang libclang-rt-14-dev clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
   openjdk-17-jdk-headless openjdk-17-jre-headless
   libtweeny-dev
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

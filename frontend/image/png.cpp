@@ -18,6 +18,9 @@ bool writePng(const std::filesystem::path& file, const Picture& p, std::string& 
   // Write beside the target and rename, so a reader never sees half a file.
   std::filesystem::path partial = file;
   partial += ".partial";
+  // Level 1 deflates a game frame about as small as the default level 8 does, in a fraction of
+  // the time.
+  stbi_write_png_compression_level = 1;
   if (!stbi_write_png(partial.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
     error = "cannot write " + partial.string();
     return false;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 
+#include "engine/events/log.h"
+
 namespace frontend {
 
 namespace {
@@ -28,13 +30,25 @@ struct ConfigDeleter {
 // caches that are never freed.
 using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
+std::string notFound(std::string_view what) {
+  return std::string(what) + " not found through fontconfig: install the Debian package " +
+         std::string(kInterfaceFontPackage) + " (or pass --font FILE)";
+}
+
+std::optional<FontFile> fileOf(FcPattern* font) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  int index = 0;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+  return FontFile{reinterpret_cast<const char*>(file), index};
+}
+
 }  // namespace
 
 std::optional<FontFile> locateFont(std::string_view family, std::string& error) {
   const std::string name(family);
   auto fail = [&] {
-    error = "font '" + name + "' not found through fontconfig: install the Debian package " +
-            std::string(kInterfaceFontPackage) + " (or pass --font FILE)";
+    error = notFound("font '" + name + "'");
     return std::nullopt;
   };
   Config config(FcInitLoadConfigAndFonts());
@@ -53,11 +67,62 @@ std::optional<FontFile> locateFont(std::string_view family, std::string& error) 
   for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &value) == FcResultMatch; ++i) {
     if (sameFamily(reinterpret_cast<const char*>(value), family)) found = true;
   }
-  FcChar8* file = nullptr;
-  if (!found || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return fail();
-  int index = 0;
-  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-  return FontFile{reinterpret_cast<const char*>(file), index};
+  if (!found) return fail();
+  auto file = fileOf(match.get());
+  if (!file) return fail();
+  return file;
+}
+
+std::optional<FontFile> locateInterfaceFont(std::string& error) {
+  std::string familyError;
+  if (auto font = locateFont(kInterfaceFontFamily, familyError)) return font;
+
+  Config config(FcInitLoadConfigAndFonts());
+  if (!config) {
+    error = familyError;
+    return std::nullopt;
+  }
+  const std::string language(kInterfaceLanguage);
+  Pattern pattern(FcPatternCreate());
+  FcLangSet* languages = FcLangSetCreate();
+  FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language.c_str()));
+  FcPatternAddLangSet(pattern.get(), FC_LANG, languages);
+  FcLangSetDestroy(languages);
+  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  // Labels mix Chinese with digits and Latin letters ("00:45", "x3", "+ 10").
+  FcCharSet* needed = FcCharSetCreate();
+  for (FcChar32 c = 0x20; c < 0x7f; ++c) FcCharSetAddChar(needed, c);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* sorted = FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result);
+  std::optional<FontFile> chosen;
+  std::string family;
+  for (int i = 0; sorted && i < sorted->nfont && !chosen; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcLangSet* has = nullptr;
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetLangSet(font, FC_LANG, 0, &has) != FcResultMatch ||
+        FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>(language.c_str())) != FcLangEqual ||
+        FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch ||
+        FcCharSetSubtractCount(needed, chars) != 0) {
+      continue;
+    }
+    chosen = fileOf(font);
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch)
+      family = reinterpret_cast<const char*>(name);
+  }
+  if (sorted) FcFontSetDestroy(sorted);
+  FcCharSetDestroy(needed);
+  if (!chosen) {
+    error = notFound("font '" + std::string(kInterfaceFontFamily) +
+                     "' or another Simplified Chinese font");
+    return std::nullopt;
+  }
+  engine::log::warning(std::string(kInterfaceFontFamily) +
+                       " is not installed; drawing the texts with " + family + " (" +
+                       chosen->path.string() + ")");
+  return chosen;
 }
 
 }  // namespace frontend
