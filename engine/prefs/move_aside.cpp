@@ -1,9 +1,9 @@
 #include "engine/prefs/move_aside.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "engine/prefs/file_bytes.h"
 
 namespace engine {
 namespace {
@@ -47,15 +47,10 @@ std::optional<AsideNames> asideNames(const std::filesystem::path& file, std::str
   return std::nullopt;
 }
 
-std::string contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool sameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code ec;
   if (std::filesystem::file_size(a, ec) != std::filesystem::file_size(b, ec) || ec) return false;
-  return contents(a) == contents(b);
+  return fileBytes(a) == fileBytes(b);
 }
 
 }  // namespace

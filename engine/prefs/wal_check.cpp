@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
+
+#include "engine/prefs/file_bytes.h"
 
 namespace engine {
 namespace {
@@ -20,19 +20,6 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kFrameHeaderSize = 24;
 // The wal-index header at the start of "-shm": two equal 48-byte copies in native byte order.
 constexpr std::size_t kIndexHeaderSize = 48;
-
-std::string contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string prefix(const std::filesystem::path& file, std::size_t size) {
-  std::ifstream in(file, std::ios::binary);
-  std::string out(size, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(size));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return out;
-}
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
@@ -108,8 +95,8 @@ LogCheck checkLog(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(wal, ec)) return out;
   // The wal-index first: a writer still at work indexes frames only after writing them.
-  const std::string index = prefix(shm, 2 * kIndexHeaderSize);
-  const std::string log = contents(wal);
+  const std::string index = fileBytes(shm, 2 * kIndexHeaderSize);
+  const std::string log = fileBytes(wal);
   auto damaged = [&out](std::string reason) {
     out.damaged = true;
     out.reason = std::move(reason);
