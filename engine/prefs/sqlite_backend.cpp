@@ -115,6 +115,12 @@ PrefsBackend::Loaded SqliteBackend::load() {
     out.fault = StorageFault::unwritable;
     return out;
   }
+  if (reading.damaged && moveDamagedFile(reading.reason)) {
+    // A fresh record cannot be made now either; it is made once writing works.
+    out.repair = StorageRepair::recordMovedAside;
+    out.fault = StorageFault::unwritable;
+    return out;
+  }
   const std::string why = reading.db ? reading.db->lastError() : reading.reason;
   log::error("preferences: cannot read " + file_.string() + " (" +
              (why == opened.reason ? why : opened.reason + "; " + why) +

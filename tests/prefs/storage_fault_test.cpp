@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "engine/events/events.h"
@@ -202,6 +203,16 @@ const FaultCase kCases[] = {
      },
      nullptr, noFault, 10, 1, StorageFault::none, StorageRepair::logDamaged,
      "prefs.sqlite-wal.corrupt-1", "frame 5 belongs to another log", true, 9},
+    {"damaged file on a full disk", false,
+     [](Ctx& c) {
+       savedRecord(c.file);
+       std::string bytes = readBytes(c.file);
+       bytes.replace(4096, 4096, std::string(4096, '\x5a'));  // the table's page
+       writeBytes(c.file, bytes);
+       c.vfs->faults.diskFull = true;
+     },
+     nullptr, [](Ctx& c) { c.vfs->faults.diskFull = false; }, 0, 0, StorageFault::unwritable,
+     StorageRepair::recordMovedAside, "prefs.sqlite.corrupt-1", "is damaged", true, 9},
     {"zero-byte file", false, [](Ctx& c) { writeBytes(c.file, ""); }, nullptr, noFault, 0, 0,
      StorageFault::none, StorageRepair::none, nullptr, nullptr, true, 9},
     {"full disk at open (real)", true,
@@ -284,7 +295,8 @@ TEST_P(StorageFaultTest, KeepsTheRecordAndSaysWhatHappened) {
   std::vector<std::string> beside;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     const std::string name = entry.path().filename().string();
-    if (name.find(".corrupt-") != std::string::npos) beside.push_back(name);
+    // A moved file's own log files travel with it; the row names the file.
+    if (std::regex_search(name, std::regex(R"(\.corrupt-[0-9]+$)"))) beside.push_back(name);
   }
   EXPECT_EQ(beside, c.kept ? std::vector<std::string>{c.kept} : std::vector<std::string>{})
       << "nothing but a damaged log is kept aside";
