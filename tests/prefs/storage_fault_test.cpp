@@ -3,12 +3,8 @@
 // (deterministic, no privileges); the rows marked "real" make it on a small tmpfs mount and skip
 // where mounting is not permitted.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -18,6 +14,7 @@
 #include "engine/prefs/preference_store.h"
 #include "tests/prefs/fault_vfs.h"
 #include "tests/prefs/record_files.h"
+#include "tests/prefs/small_mount.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,6 +26,7 @@ using engine::StorageFault;
 using engine::StorageRepair;
 using prefs_test::FaultVfs;
 using prefs_test::readBytes;
+using prefs_test::SmallMount;
 using prefs_test::storedCell;
 using prefs_test::writeBytes;
 
@@ -63,36 +61,6 @@ void recordWithLog(const fs::path& file) {
 
 constexpr std::size_t kLogHeader = 32;
 constexpr std::size_t kFrame = 24 + 4096;
-
-// A tmpfs of 256 KiB at `dir`, unmounted on destruction; absent when mounting is not permitted.
-class SmallMount {
- public:
-  explicit SmallMount(const fs::path& dir) : dir_(dir) {
-    mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") == 0;
-    if (!mounted_) error_ = std::strerror(errno);
-  }
-  ~SmallMount() {
-    if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  const std::string& error() const { return error_; }
-  void fill() const {
-    std::ofstream out(dir_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
-    }
-  }
-  void free() const { fs::remove(dir_ / "filler"); }
-  bool setReadOnly(bool readOnly) const {
-    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
-    return mount("tmpfs", dir_.c_str(), "tmpfs", flags, "size=256k") == 0;
-  }
-
- private:
-  fs::path dir_;
-  bool mounted_ = false;
-  std::string error_;
-};
 
 // What a row does to the record and what it expects of it.
 struct Ctx {
