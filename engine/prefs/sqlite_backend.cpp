@@ -91,6 +91,9 @@ PrefsBackend::Loaded SqliteBackend::load() {
     if (opened.db->readRows(rows)) {
       out.rows = std::move(rows);
       db_ = std::move(opened.db);
+      // SQLite appends after the last good frame and would leave the damaged rest behind it;
+      // emptying the log now keeps that from being found (and kept aside) again next time.
+      if (out.repair == StorageRepair::logDamaged) db_->checkpoint();
       return out;
     }
     opened.reason = opened.db->lastError();

@@ -227,6 +227,9 @@ TEST_P(StorageFaultTest, KeepsTheRecordAndSaysWhatHappened) {
     EXPECT_EQ(store.getInt("Best", 0), c.best) << "what the player keeps";
     EXPECT_EQ(store.getInt("Useragree", 0), c.useragree);
     EXPECT_EQ(store.storageRepair(), c.found);
+    if (c.found == StorageRepair::logDamaged) {
+      EXPECT_EQ(fs::file_size(withSuffix(ctx.file, "-wal")), 0u) << "the damaged log is emptied";
+    }
     if (c.midPlay) c.midPlay(ctx);
 
     store.setInt("Best", 9);
