@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "tests/tween/juice_fixture.h"
 
 namespace {
@@ -37,15 +39,45 @@ TEST_F(JuiceColor, ImageAndSpriteColoursBlendAndEndOnTheirTarget) {
 }
 
 TEST_F(JuiceColor, AClearScaledTimeFlagRunsTheBlendOnUnscaledTime) {
-  engine::Image& scaled = ui("scaled").addComponent<engine::Image>();
-  engine::Image& unscaled = ui("unscaled").addComponent<engine::Image>();
+  struct Case {
+    const char* operation;
+    // Starts a half-second blend to red; returns the colour it writes.
+    std::function<std::function<engine::vec4()>(const std::string& name, bool scaledTime)> start;
+  };
+  const std::vector<Case> cases{
+      {"LerpImageColor",
+       [&](const std::string& name, bool scaledTime) {
+         engine::Image& image = ui(name).addComponent<engine::Image>();
+         juice().LerpImageColor(&image, 0.5f, kRed, scaledTime, std::nullopt, note(name));
+         return std::function<engine::vec4()>([&image] { return image.color; });
+       }},
+      {"LerpSpriteColor",
+       [&](const std::string& name, bool scaledTime) {
+         auto& sprite = app().activeScene().create(name).addComponent<engine::SpriteRenderer>();
+         juice().LerpSpriteColor(&sprite, 0.5f, kRed, scaledTime, std::nullopt, note(name));
+         return std::function<engine::vec4()>([&sprite] { return sprite.color; });
+       }},
+      {"LerpMaterialProptery",
+       [&](const std::string& name, bool scaledTime) {
+         auto material = std::make_shared<engine::Material>();
+         material->colors["tint"] = {1, 1, 1, 1};
+         juice().LerpMaterialProptery(material.get(), 0.5f, Juice::MaterialPropertyType::Color,
+                                      "tint", kRed, 0, scaledTime, std::nullopt, note(name));
+         return std::function<engine::vec4()>([material] { return material->colors["tint"]; });
+       }},
+  };
   app().setTimeScale(0);
-  juice().LerpImageColor(&scaled, 0.5f, kRed, true, std::nullopt, note("scaled"));
-  juice().LerpImageColor(&unscaled, 0.5f, kRed, false, std::nullopt, note("unscaled"));
-  frames(40);
-  EXPECT_EQ(scaled.color, engine::vec4(1, 1, 1, 1));
-  EXPECT_EQ(unscaled.color, kRed);
-  EXPECT_EQ(ran, std::vector<std::string>{"unscaled"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    ran.clear();
+    const std::string name = c.operation;
+    const auto scaled = c.start(name + " scaled", true);
+    const auto unscaled = c.start(name + " unscaled", false);
+    frames(40);
+    EXPECT_EQ(scaled(), engine::vec4(1, 1, 1, 1)) << "game time stands still";
+    EXPECT_EQ(unscaled(), kRed);
+    EXPECT_EQ(ran, std::vector<std::string>{name + " unscaled"});
+  }
 }
 
 TEST_F(JuiceColor, MaterialPropertiesBlendByKind) {

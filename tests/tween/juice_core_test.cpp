@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,9 +122,16 @@ TEST_F(JuiceCore, DelayCountsScaledGameTime) {
   app().setTimeScale(1);
   frames(31);
   EXPECT_EQ(ran.back(), "frozen");
+}
 
-  juice().Delay(1, {});  // an absent action is simply not run
+TEST_F(JuiceCore, AnAbsentActionIsNotRunAndHarmsNothingBesideIt) {
+  // Running an absent action would throw inside its routine, which logs an error.
+  juice().Delay(1, {});
+  juice().NextFrame({});
+  juice().Delay(1, note("beside"));
   frames(61);
+  EXPECT_EQ(ran, std::vector<std::string>{"beside"});
+  EXPECT_TRUE(logs("error").empty());
 }
 
 TEST_F(JuiceCore, DelayDropsTheActionOfADestroyedCallerAndSaysSoWhenDebugging) {
@@ -148,16 +156,77 @@ TEST_F(JuiceCore, DelayDropsTheActionOfADestroyedCallerAndSaysSoWhenDebugging) {
   EXPECT_EQ(ran, std::vector<std::string>{"kept"});
 }
 
-TEST_F(JuiceCore, NextFrameRunsAtTheEndOfTheCurrentFrameUnlessItsCallerWent) {
+/// Calls `onUpdate` from its per-frame update, so that a test can act inside a frame.
+class Updater : public engine::Component {
+ public:
+  std::function<void()> onUpdate;
+  void update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+TEST_F(JuiceCore, NextFrameRunsAtTheEndOfTheFrameItIsCalledInUnlessItsCallerWent) {
   juice().debug = true;
-  juice().NextFrame(note("next"));
-  EXPECT_TRUE(ran.empty());
+  Updater& updater = app().activeScene().create("updater").addComponent<Updater>();
   engine::GameObject& caller = app().activeScene().create("caller");
-  juice().NextFrame(note("dropped"), &caller);
-  caller.destroy();
-  frames(1);
-  EXPECT_EQ(ran, std::vector<std::string>{"next"});
+  int updates = 0;
+  updater.onUpdate = [&] {
+    ran.push_back("update " + std::to_string(++updates));
+    if (updates != 1) return;
+    juice().NextFrame(note("next"));
+    juice().NextFrame(note("dropped"), &caller);
+    caller.destroy();
+  };
+  frames(2);
+  // At the end of the frame of the call, not at the next update or later.
+  EXPECT_EQ(ran, (std::vector<std::string>{"update 1", "next", "update 2"}));
   EXPECT_TRUE(logs("warning").empty());
+}
+
+TEST_F(JuiceCore, AReactivatedSchedulerStartsAfresh) {
+  engine::GameObject& scheduler = object("juice");
+  engine::GameObject& ball = app().activeScene().create("ball");
+  juice().MoveTo(&cube(), 1, {10, 0, 0}, false, std::nullopt, note("stale move"));
+  juice().Delay(0.5f, note("stale delay"));
+  frames(15);
+  juice().MoveTo(&ball.transform(), 0, {1, 0, 0}, false, std::nullopt, note("stale queued"));
+  const engine::vec3 stoppedAt = cube().position();
+  scheduler.setActive(false);
+
+  // While inactive every operation is refused, with a log line, and registers nothing.
+  juice().MoveTo(&ball.transform(), 1, {0, 5, 0}, false, std::nullopt, note("while inactive"));
+  EXPECT_EQ(juice().RegisterObject(engine::AnyHandle(&ball.transform()), "Scale"), "");
+  juice().Delay(0.1f, note("while inactive"));
+  EXPECT_EQ(logs("warning").size(), 3u);
+  frames(10);
+
+  scheduler.setActive(true);
+  EXPECT_FALSE(juice().ObjectRegistered(engine::AnyHandle(&cube())));
+  EXPECT_FALSE(juice().ObjectRegistered(engine::AnyHandle(&ball.transform())));
+  frames(90);
+  EXPECT_TRUE(ran.empty()) << "nothing from before the deactivation runs late";
+  EXPECT_EQ(cube().position(), stoppedAt);
+  EXPECT_EQ(ball.transform().position(), engine::vec3(1, 0, 0));
+
+  // The same objects take new tweens, which run to their ends.
+  juice().MoveTo(&cube(), 0.5f, {-10, 0, 0}, false, std::nullopt, note("cube"));
+  juice().MoveTo(&ball.transform(), 0.5f, {0, 5, 0}, false, std::nullopt, note("ball"));
+  framesUntil([&] { return ran.size() == 2; });
+  EXPECT_EQ(ran, (std::vector<std::string>{"cube", "ball"}));
+  EXPECT_EQ(cube().position(), engine::vec3(-10, 0, 0));
+  EXPECT_EQ(ball.transform().position(), engine::vec3(0, 5, 0));
+}
+
+TEST_F(JuiceCore, InstanceReadsNullOnceTheNewestSchedulerIsGone) {
+  Juice& first = juice();
+  engine::GameObject& second = app().activeScene().create("juice2");
+  second.addComponent<Juice>();
+  second.destroy();
+  // Not the older one: a scheduler that went with its scene must not be taken for the next.
+  EXPECT_EQ(Juice::Instance.get(), nullptr);
+  first.MoveTo(&cube(), 0, {1, 0, 0}, false, std::nullopt, note("older still runs"));
+  frames(1);
+  EXPECT_EQ(ran, std::vector<std::string>{"older still runs"});
 }
 
 TEST_F(JuiceCore, DestroyingOrDeactivatingTheSchedulerEndsItsTweensWithoutActions) {

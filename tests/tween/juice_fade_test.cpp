@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "tests/tween/juice_fixture.h"
 
 namespace {
@@ -36,6 +37,18 @@ TEST_F(JuiceFade, FadeGroupRampsToItsClampedTargetAndEndsOnIt) {
   EXPECT_EQ(ran.back(), "at once");
 }
 
+TEST_F(JuiceFade, FadeGroupStoppedEarlyStillEndsOnItsClampedTarget) {
+  engine::CanvasGroup& group = ui("panel").addComponent<engine::CanvasGroup>();
+  juice().FadeGroup(&group, 1, -3, true, note("faded"));
+  frames(12);
+  ASSERT_GT(group.alpha, 0.5f);
+  EXPECT_FALSE(juice().DeregisterObject(engine::AnyHandle(&group)));
+  frames(2);
+  EXPECT_EQ(group.alpha, 0) << "the stop writes the end it was fading to";
+  EXPECT_EQ(ran, std::vector<std::string>{"faded"});
+  EXPECT_LT(app().time().time(), 0.5);
+}
+
 TEST_F(JuiceFade, FadesRunOnUnscaledTimeOnlyWhenAsked) {
   engine::CanvasGroup& scaled = ui("scaled").addComponent<engine::CanvasGroup>();
   engine::CanvasGroup& unscaled = ui("unscaled").addComponent<engine::CanvasGroup>();
@@ -58,6 +71,20 @@ TEST_F(JuiceFade, FadeSpriteChangesOnlyTheOpacity) {
     return !ran.empty();
   });
   EXPECT_EQ(sprite.color, engine::vec4(1, 0.5f, 0.2f, 0));
+}
+
+TEST_F(JuiceFade, FadeSpriteRampsToOneButEndsOnATargetAboveIt) {
+  engine::SpriteRenderer& sprite = object("cube").addComponent<engine::SpriteRenderer>();
+  sprite.color = {1, 0.5f, 0.2f, 0};
+  juice().FadeSprite(&sprite, 0.5f, 2, true, note("faded"));
+  framesUntil([&] {
+    // The ramp, while it runs, goes no higher than 1.
+    if (juice().ObjectRegistered(engine::AnyHandle(&sprite))) {
+      EXPECT_LE(sprite.color.w, 1);
+    }
+    return !ran.empty();
+  });
+  EXPECT_EQ(sprite.color, engine::vec4(1, 0.5f, 0.2f, 2));
 }
 
 TEST_F(JuiceFade, PulseGroupFollowsItsWave) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "tests/support/app_fixture.h"
 #include "tween/juice/juice.h"
 

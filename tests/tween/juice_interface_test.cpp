@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/slider.h"
 #include "tests/tween/juice_fixture.h"
 
 namespace {
@@ -61,6 +64,27 @@ TEST_F(JuiceInterface, StretchLeavesAnAxisMarkedMinusOneAlone) {
   juice().Stretch(&bar, 0.5f, {-1, 200}, Curves::Linear(), note("done"));
   framesUntil([&] { return !ran.empty(); });
   EXPECT_EQ(bar.sizeDelta, engine::vec2(300, 200));
+}
+
+TEST_F(JuiceInterface, StretchStartsFromTheSizeWithStretchedAnchors) {
+  // Stretched across the 1080-wide canvas less 80: 1000 wide, whatever its size delta says.
+  engine::RectTransform& bar = rect("bar");
+  bar.anchorMin = {0, 0.5f};
+  bar.anchorMax = {1, 0.5f};
+  bar.sizeDelta = {-80, 50};
+  ASSERT_EQ(bar.size().x, 1000);
+  juice().Stretch(&bar, 0.5f, {500, -1}, Curves::Linear(), note("done"));
+  EXPECT_EQ(bar.size().x, 1000) << "the first step writes the start";
+  float last = bar.size().x;
+  framesUntil([&] {
+    EXPECT_LE(bar.size().x, last);
+    EXPECT_GE(bar.size().x, 500);
+    last = bar.size().x;
+    return !ran.empty();
+  });
+  EXPECT_EQ(bar.size(), engine::vec2(500, 50));
+  EXPECT_EQ(bar.anchorMin, engine::vec2(0, 0.5f)) << "the anchors stay";
+  EXPECT_EQ(bar.anchorMax, engine::vec2(1, 0.5f));
 }
 
 TEST_F(JuiceInterface, RotateRectTurnsInItsOwnFrame) {

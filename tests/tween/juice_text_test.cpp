@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text.h"
 #include "tests/tween/juice_fixture.h"
 
 namespace {
@@ -91,6 +92,18 @@ TEST_F(JuiceText, NumberCounterCountsEveryNumberToItsEnd) {
     framesUntil([&] { return !ran.empty() && ran.back() == c.name; });
     EXPECT_EQ(shown(c.name), c.expected);
   }
+}
+
+TEST_F(JuiceText, NumberCounterWithItsScaledTimeFlagClearCountsOnUnscaledTime) {
+  engine::Text& scaled = label("scaled");
+  engine::Text& unscaled = label("unscaled");
+  app().setTimeScale(0);
+  juice().NumberCounter(&scaled, 0, 5, 0.5f, std::nullopt, true, note("scaled"));
+  juice().NumberCounter(&unscaled, 0, 5, 0.5f, std::nullopt, false, note("unscaled"));
+  frames(40);
+  EXPECT_EQ(scaled.text(), "0") << "game time stands still";
+  EXPECT_EQ(unscaled.text(), "5");
+  EXPECT_EQ(ran, std::vector<std::string>{"unscaled"});
 }
 
 TEST_F(JuiceText, NumberCounterByNothingDoesNothing) {

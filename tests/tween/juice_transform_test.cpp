@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/tween/juice_fixture.h"
 
 namespace {
@@ -74,14 +76,80 @@ TEST_F(JuiceTransform, ASecondMoveOnTheSameObjectIsRefused) {
 
 TEST_F(JuiceTransform, DifferentOperationsOnOneObjectRunSideBySide) {
   engine::RectTransform& panel = rect("panel");
-  juice().MoveTo(&panel, 0.5f, {0, 0, 5}, true, std::nullopt, note("move"));
-  juice().Tween(&panel, 0.5f, {100, 0}, Curves::Linear(), note("tween"));
+  // The later call ends first.
+  juice().Tween(&panel, 0.6f, {100, 0}, Curves::Linear(), note("tween"));
+  juice().MoveTo(&panel, 0.3f, {0, 0, 5}, true, std::nullopt, note("move"));
   const auto ids = juice().mJuiceObjects.idsOf(panel.instanceId());
   EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.end()),
-            (std::vector<std::string>{idOf("MoveTo", panel), idOf("Tween", panel)}));
-  frames(60);
-  std::sort(ran.begin(), ran.end());
+            (std::vector<std::string>{idOf("Tween", panel), idOf("MoveTo", panel)}));
+  framesUntil([&] { return !ran.empty(); });
+  EXPECT_EQ(ran, std::vector<std::string>{"move"});
+  EXPECT_TRUE(juice().ObjectRegistered(engine::AnyHandle(&panel), idOf("Tween", panel)));
+  framesUntil([&] { return ran.size() == 2; });
   EXPECT_EQ(ran, (std::vector<std::string>{"move", "tween"}));
+  EXPECT_EQ(panel.localPosition().z, 5);
+  EXPECT_GE(panel.anchoredPosition().x, 99.5f);
+}
+
+TEST_F(JuiceTransform, ActionsOfTweensEndingInOneFrameRunInTheOrderTheyEnded) {
+  engine::GameObject& a = app().activeScene().create("a");
+  engine::GameObject& b = app().activeScene().create("b");
+  engine::GameObject& c = app().activeScene().create("c");
+  // Same length, so they end in one physics step, in the order they started: not by name.
+  juice().MoveTo(&b.transform(), 0.2f, {1, 0, 0}, false, std::nullopt, note("b"));
+  juice().Scale(&c.transform(), {1, 1, 1}, 0.2f, std::nullopt, note("c"));
+  juice().MoveTo(&a.transform(), 0.2f, {1, 0, 0}, false, std::nullopt, note("a"));
+  framesUntil([&] { return !ran.empty(); });
+  EXPECT_EQ(ran, (std::vector<std::string>{"b", "c", "a"})) << "all three in one update";
+}
+
+TEST_F(JuiceTransform, ARotationStepsAndEndsOnItsOwnId) {
+  struct Case {
+    const char* what;
+    std::string operation;
+    std::function<void(tween::Juice&, engine::RectTransform&, tween::Juice::Action)> rotate;
+  };
+  const std::vector<Case> cases{
+      {"Rotate", "Rotate",
+       [](tween::Juice& j, engine::RectTransform& r, tween::Juice::Action done) {
+         j.Rotate(&r, 0.2f, {0, 0, 90}, 0, Curves::Linear(), std::move(done));
+       }},
+      {"RotateRect", "RotateRect",
+       [](tween::Juice& j, engine::RectTransform& r, tween::Juice::Action done) {
+         j.RotateRect(&r, 0.2f, {0, 0, 90}, 0, Curves::Linear(), std::move(done));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ran.clear();
+    engine::RectTransform& dial = rect(c.what);
+    const engine::AnyHandle target(&dial);
+    // Its end leaves another tween on the object running.
+    juice().Scale(&dial, {1, 1, 1}, 0.5f, std::nullopt, note("scale"));
+    c.rotate(juice(), dial, note("rotated"));
+    framesUntil([&] { return !ran.empty(); });
+    EXPECT_EQ(ran, std::vector<std::string>{"rotated"});
+    EXPECT_NEAR(dial.eulerAngles().z, 90, 1e-3);
+    EXPECT_TRUE(juice().ObjectRegistered(target, idOf("Scale", dial)));
+    framesUntil([&] { return ran.size() == 2; });
+    EXPECT_EQ(dial.localScale(), engine::vec3(2, 2, 2));
+
+    // Another tween's registration does not keep it running once its own ID is released.
+    juice().Scale(&dial, {1, 1, 1}, 1, std::nullopt, note("scale again"));
+    c.rotate(juice(), dial, note("stopped"));
+    frames(3);
+    EXPECT_TRUE(juice().DeregisterObject(target, idOf(c.operation, dial)));
+    const float angle = dial.eulerAngles().z;
+    frames(3);
+    // Its finish, under an ID the object no longer holds, releases the object's every ID, which
+    // ends the scale as well.
+    EXPECT_EQ(std::vector<std::string>(ran.end() - 2, ran.end()),
+              (std::vector<std::string>{"stopped", "scale again"}));
+    frames(30);
+    EXPECT_EQ(dial.eulerAngles().z, angle);
+    dial.gameObject().destroy();
+    frames(1);
+  }
 }
 
 TEST_F(JuiceTransform, DeregisteringWithTheEmptyIdStopsEveryTweenOfTheObject) {
@@ -150,6 +218,24 @@ TEST_F(JuiceTransform, ScaleSpinAndRotateReachTheirEnds) {
   EXPECT_NEAR(b.transform().eulerAngles().y, 10 * (0.5 / 0.02 + 1) / 2, 2.0);
   EXPECT_NEAR(b.transform().eulerAngles().x, 0, 1e-3);
   EXPECT_NEAR(c.transform().eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(JuiceTransform, SpinWithItsScaledTimeFlagClearRunsOnUnscaledTime) {
+  engine::GameObject& scaled = app().activeScene().create("scaled");
+  engine::GameObject& unscaled = app().activeScene().create("unscaled");
+  app().setTimeScale(0.5f);
+  const double t0 = app().time().unscaledTime();
+  juice().Spin(&scaled.transform(), 0.5f, 1, {0, 1, 0}, std::nullopt, true, note("scaled"));
+  juice().Spin(&unscaled.transform(), 0.5f, 1, {0, 1, 0}, std::nullopt, false, note("unscaled"));
+  std::vector<double> endedAfter;  // unscaled seconds from the start to each action
+  framesUntil([&] {
+    while (endedAfter.size() < ran.size()) endedAfter.push_back(app().time().unscaledTime() - t0);
+    return ran.size() == 2;
+  });
+  EXPECT_EQ(ran, (std::vector<std::string>{"unscaled", "scaled"}));
+  // Half a second of the clock each runs on, plus a physics step and an update.
+  EXPECT_NEAR(endedAfter[0], 0.5, 0.07);
+  EXPECT_NEAR(endedAfter[1], 1.0, 0.07);
 }
 
 TEST_F(JuiceTransform, ApplyForceCarriesOutsideMotionAlong) {

@@ -1,14 +1,20 @@
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/app/app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
 #include "tween/juice/juice.h"
+#include "tween/juice/running_tween.h"
 #include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
+
+using Rate = RunningTween::Rate;
 
 /// Sets the rectangle's size along one axis (0: width, 1: height) without moving its anchors.
 void setSizeWithCurrentAnchors(engine::RectTransform& rect, int axis, float size) {
@@ -16,170 +22,152 @@ void setSizeWithCurrentAnchors(engine::RectTransform& rect, int axis, float size
   rect.sizeDelta[axis] = size - anchorSpan;
 }
 
+using Fraction = TweenProgress::Fraction;
+
+class TweenSteps final : public TweenOn<engine::RectTransform, TweenSteps> {
+ public:
+  TweenSteps(const engine::Time& aClock, const engine::RectTransform& aRect, float aTime,
+             engine::vec2 aDistance, TweenCurve aCurve)
+      : TweenOn(Rate::EndOfFrame),
+        startPos_(aRect.anchoredPosition()),
+        targetPos_(startPos_ + aDistance),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Unclamped) {}
+
+  bool stepOn(engine::RectTransform& aRect) {
+    // No final write: the slide ends as soon as it is within half a unit of its end.
+    if (!(glm::distance(aRect.anchoredPosition(), targetPos_) > 0.5f && progress_.running())) {
+      return false;
+    }
+    progress_.advance();
+    aRect.setAnchoredPosition(lerpTo(startPos_, targetPos_, progress_.eased()));
+    return true;
+  }
+
+ private:
+  const engine::vec2 startPos_;
+  const engine::vec2 targetPos_;
+  TweenProgress progress_;
+};
+
+class StretchSteps final : public TweenOn<engine::RectTransform, StretchSteps> {
+ public:
+  StretchSteps(const engine::Time& aClock, const engine::RectTransform& aRect, float aTime,
+               engine::vec2 aSize, TweenCurve aCurve)
+      : TweenOn(Rate::EndOfFrame),
+        // The size itself, which the steps write: with stretched anchors it differs from the
+        // size delta.
+        startSize_(aRect.size()),
+        size_(aSize),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Unclamped) {}
+
+  bool stepOn(engine::RectTransform& aRect) {
+    if (!progress_.running()) return false;
+    progress_.advance();
+    const float eased = progress_.eased();
+    for (int axis = 0; axis < 2; ++axis) {
+      // -1 or less marks an axis to leave alone.
+      if (size_[axis] > -1) {
+        setSizeWithCurrentAnchors(aRect, axis, lerpTo(startSize_[axis], size_[axis], eased));
+      }
+    }
+    return true;
+  }
+
+ private:
+  const engine::vec2 startSize_;
+  const engine::vec2 size_;
+  TweenProgress progress_;
+};
+
+/// MoveSlider, FillImage and ResizeLayoutElement: one float of the target moves towards its
+/// value and stops once within `tolerance` of it. `Field` reads and writes it.
+template <class Target, class Field>
+class ApproachSteps final : public TweenOn<Target, ApproachSteps<Target, Field>> {
+ public:
+  ApproachSteps(const engine::Time& aClock, const Target& aTarget, float aTime, float aTargetValue,
+                float aTolerance, TweenCurve aCurve)
+      : TweenOn<Target, ApproachSteps>(Rate::EndOfFrame),
+        start_(Field::get(aTarget)),
+        targetValue_(aTargetValue),
+        tolerance_(aTolerance),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Unclamped) {}
+
+  bool stepOn(Target& aTarget) {
+    if (!(std::abs(Field::get(aTarget) - targetValue_) > tolerance_ && progress_.running())) {
+      return false;
+    }
+    progress_.advance();
+    Field::set(aTarget, lerpTo(start_, targetValue_, progress_.eased()));
+    return true;
+  }
+
+ private:
+  const float start_;
+  const float targetValue_;
+  const float tolerance_;
+  TweenProgress progress_;
+};
+
+struct SliderValue {
+  static float get(const engine::Slider& s) { return s.value(); }
+  static void set(engine::Slider& s, float v) { s.setValue(v); }
+};
+struct FillAmount {
+  static float get(const engine::Image& i) { return i.fillAmount; }
+  static void set(engine::Image& i, float v) { i.fillAmount = v; }
+};
+struct MinimumHeight {
+  static float get(const engine::LayoutElement& e) { return e.minHeight; }
+  static void set(engine::LayoutElement& e, float v) { e.minHeight = v; }
+};
+
 }  // namespace
 
 void Juice::Tween(engine::RectTransform* aRect, float aTime, engine::vec2 aDistance,
                   OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aRect, "Tween")) return;
-  const TweenRegistry::Id id = registerTween(aRect, "Tween");
-  if (!id) return;
-  startRoutine(CoTween(id, aRect, aTime, aDistance, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoTween(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                               engine::vec2 aDistance, TweenCurve aCurve, Action aCallback) {
-  const engine::AnyHandle target = aRect.any();
-  const TweenClock clock(app().time(), aTime);
-  const engine::vec2 startPos = aRect->anchoredPosition();
-  const engine::vec2 targetPos = startPos + aDistance;
-  float percentCompleted = 0;
-  // No final write: the slide ends as soon as it is within half a unit of its end.
-  while (stillRegistered(target, aID) &&
-         glm::distance(aRect->anchoredPosition(), targetPos) > 0.5f && percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aRect->setAnchoredPosition(lerpTo(startPos, targetPos, aCurve.evaluate(percentCompleted)));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aRect, "Tween", std::move(aCallback), [&] {
+    return std::make_unique<TweenSteps>(app().time(), *aRect, aTime, aDistance, curveOr(aCurve));
+  });
 }
 
 void Juice::Stretch(engine::RectTransform* aRect, float aTime, engine::vec2 aSize,
                     OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aRect, "Stretch")) return;
-  const TweenRegistry::Id id = registerTween(aRect, "Stretch");
-  if (!id) return;
-  startRoutine(CoStretch(id, aRect, aTime, aSize, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoStretch(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                                 engine::vec2 aSize, TweenCurve aCurve, Action aCallback) {
-  const engine::AnyHandle target = aRect.any();
-  const TweenClock clock(app().time(), aTime);
-  const engine::vec2 startSize = aRect->sizeDelta;
-  float percentCompleted = 0;
-  while (stillRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    const float eased = aCurve.evaluate(percentCompleted);
-    for (int axis = 0; axis < 2; ++axis) {
-      // -1 or less marks an axis to leave alone.
-      if (aSize[axis] > -1) {
-        setSizeWithCurrentAnchors(*aRect, axis, lerpTo(startSize[axis], aSize[axis], eased));
-      }
-    }
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
-}
-
-void Juice::RotateRect(engine::RectTransform* aRect, float aTime, engine::vec3 aRotationAmount,
-                       int /*aDirection: no meaning has ever been given to it*/,
-                       OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aRect, "RotateRect")) return;
-  const TweenRegistry::Id id = registerTween(aRect, "RotateRect");
-  if (!id) return;
-  startRoutine(
-      CoRotateRect(id, aRect, aTime, aRotationAmount, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoRotateRect(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                                    engine::vec3 aRotationAmount, TweenCurve aCurve,
-                                    Action aCallback) {
-  const engine::AnyHandle target = aRect.any();
-  const engine::quat startRot = aRect->rotation();
-  const engine::quat targetRot = startRot * engine::fromEuler(aRotationAmount);
-  const TweenClock clock(app().time(), aTime);
-  float percentCompleted = 0;
-  // Its own ID, like every other tween (see CoRotate).
-  while (stillRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aRect->setRotation(engine::slerp(startRot, targetRot, aCurve.evaluate(percentCompleted)));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aRect, "Stretch", std::move(aCallback), [&] {
+    return std::make_unique<StretchSteps>(app().time(), *aRect, aTime, aSize, curveOr(aCurve));
+  });
 }
 
 void Juice::MoveSlider(engine::Slider* aSlider, float aTime, float aTargetValue,
                        OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aSlider, "MoveSlider")) return;
-  const TweenRegistry::Id id = registerTween(aSlider, "MoveSlider");
-  if (!id) return;
-  startRoutine(
-      CoSlideSlider(id, aSlider, aTime, aTargetValue, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoSlideSlider(TweenRegistry::Id aID, engine::Handle<engine::Slider> aSlider,
-                                     float aTime, float aTargetValue, TweenCurve aCurve,
-                                     Action aCallback) {
-  const engine::AnyHandle target = aSlider.any();
-  const TweenClock clock(app().time(), aTime);
-  const float start = aSlider->value();
-  float percentCompleted = 0;
-  while (stillRegistered(target, aID) && std::abs(aSlider->value() - aTargetValue) > 0.01f &&
-         percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aSlider->setValue(lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted)));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aSlider, "MoveSlider", std::move(aCallback), [&] {
+    return std::make_unique<ApproachSteps<engine::Slider, SliderValue>>(
+        app().time(), *aSlider, aTime, aTargetValue, 0.01f, curveOr(aCurve));
+  });
 }
 
 void Juice::FillImage(engine::Image* aImage, float aTime, float aTargetValue, OptionalCurve aCurve,
                       Action aCallback) {
-  if (!targetPresent(aImage, "FillImage")) return;
-  const TweenRegistry::Id id = registerTween(aImage, "FillImage");
+  const TweenRegistry::Id id = admit(aImage, "FillImage");
   if (!id) return;
   // Starts at the end of this frame; with the image as the caller it never starts on an image
   // destroyed before then.
-  engine::Handle<engine::Image> image(aImage);
+  const engine::Handle<engine::Image> image(aImage);
   NextFrame(
       [this, id, image, aTime, aTargetValue, curve = curveOr(aCurve),
        callback = std::move(aCallback)]() mutable {
-        startRoutine(
-            CoFillImage(id, image, aTime, aTargetValue, std::move(curve), std::move(callback)));
+        run(id, *image, std::move(callback),
+            std::make_unique<ApproachSteps<engine::Image, FillAmount>>(
+                app().time(), *image, aTime, aTargetValue, 0.01f, std::move(curve)));
       },
       aImage);
 }
 
-engine::Routine Juice::CoFillImage(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
-                                   float aTime, float aTargetValue, TweenCurve aCurve,
-                                   Action aCallback) {
-  const engine::AnyHandle target = aImage.any();
-  const TweenClock clock(app().time(), aTime);
-  const float start = aImage->fillAmount;
-  float percentCompleted = 0;
-  while (stillRegistered(target, aID) && std::abs(aImage->fillAmount - aTargetValue) > 0.01f &&
-         percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aImage->fillAmount = lerpTo(start, aTargetValue, aCurve.evaluate(percentCompleted));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
-}
-
 void Juice::ResizeLayoutElement(engine::LayoutElement* aElement, float aSize, float aTime,
                                 OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aElement, "ResizeLayoutElement")) return;
-  const TweenRegistry::Id id = registerTween(aElement, "ResizeLayoutElement");
-  if (!id) return;
-  startRoutine(
-      CoResizeElementVertical(id, aElement, aSize, aTime, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoResizeElementVertical(TweenRegistry::Id aID,
-                                               engine::Handle<engine::LayoutElement> aElement,
-                                               float aSize, float aTime, TweenCurve aCurve,
-                                               Action aCallback) {
-  const engine::AnyHandle target = aElement.any();
-  const TweenClock clock(app().time(), aTime);
-  const float start = aElement->minHeight;
-  float percentCompleted = 0;
-  while (stillRegistered(target, aID) && std::abs(aElement->minHeight - aSize) > 0.5f &&
-         percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aElement->minHeight = lerpTo(start, aSize, aCurve.evaluate(percentCompleted));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aElement, "ResizeLayoutElement", std::move(aCallback), [&] {
+    return std::make_unique<ApproachSteps<engine::LayoutElement, MinimumHeight>>(
+        app().time(), *aElement, aTime, aSize, 0.5f, curveOr(aCurve));
+  });
 }
 
 }  // namespace tween

@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
+#include "tween/juice/running_tween.h"
 
 namespace tween {
 namespace {
@@ -22,6 +23,9 @@ std::string sceneObjectName(const engine::Object& object) {
 
 }  // namespace
 
+Juice::Juice() = default;
+Juice::~Juice() = default;
+
 void Juice::awake() { Instance = this; }
 
 void Juice::update() {
@@ -30,26 +34,33 @@ void Juice::update() {
   // in the emptied queue and runs in the next frame's update, so every action runs exactly once.
   runningQueue_.swap(mCallbacks);
   for (Action& action : runningQueue_) {
+    // An action that deactivates or destroys the scheduler ends the queue with it.
+    if (!isLive()) break;
     if (action) action();
   }
   runningQueue_.clear();
 }
 
+void Juice::onDisable() {
+  // The routines have just been ended; what they registered or queued must not outlive them, or
+  // a reactivated scheduler would refuse every later tween on those objects and run stale
+  // actions.
+  physicsSteps_ = {};
+  frameSteps_ = {};
+  mCallbacks.clear();
+  mJuiceObjects.clear();
+}
+
 std::string Juice::RegisterObject(const engine::AnyHandle& aObject, std::string_view aOperation) {
+  if (!running(aOperation)) return {};
   return mJuiceObjects.text(mJuiceObjects.add(aObject, aOperation));
 }
 
 bool Juice::DeregisterObject(const engine::AnyHandle& aObject, std::string_view aJuiceID,
                              Action aCallback) {
-  if (!aObject) return false;
+  if (!aObject || !running("DeregisterObject")) return false;
   mCallbacks.push_back(std::move(aCallback));
   return mJuiceObjects.remove(aObject, aJuiceID);
-}
-
-void Juice::finish(const engine::AnyHandle& aTarget, TweenRegistry::Id aID, Action aCallback) {
-  if (!aTarget) return;
-  mCallbacks.push_back(std::move(aCallback));
-  mJuiceObjects.remove(aTarget, aID);
 }
 
 bool Juice::ObjectRegistered(const engine::AnyHandle& aObject, std::string_view aJuiceID) const {
@@ -57,12 +68,14 @@ bool Juice::ObjectRegistered(const engine::AnyHandle& aObject, std::string_view 
 }
 
 void Juice::Delay(float aTime, Action aCallback, const engine::Object* aCaller) {
+  if (!running("Delay")) return;
   const engine::AnyHandle caller(aCaller);
   std::string name = caller ? sceneObjectName(*aCaller) : "None";
   startRoutine(CoDelay(aTime, std::move(aCallback), caller, std::move(name)));
 }
 
 void Juice::NextFrame(Action aCallback, const engine::Object* aCaller) {
+  if (!running("NextFrame")) return;
   startRoutine(CoNextFrame(std::move(aCallback), engine::AnyHandle(aCaller)));
 }
 
@@ -84,10 +97,10 @@ engine::Routine Juice::CoNextFrame(Action aCallback, engine::AnyHandle aCaller) 
   if ((!passedCaller || aCaller) && aCallback) aCallback();
 }
 
-bool Juice::targetPresent(const engine::Object* aTarget, std::string_view aOperation) {
-  if (aTarget && aTarget->alive()) return true;
+bool Juice::running(std::string_view aOperation) const {
+  if (isLive()) return true;
   engine::log::warning("Juice." + std::string(aOperation) +
-                       ": the target is missing or destroyed; nothing happens");
+                       ": the scheduler is inactive; nothing happens");
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +31,18 @@ class Transform;
 
 namespace tween {
 
-/// The scene's tween scheduler: animates properties of other objects over time. Every tween is a
-/// routine of this component, so all of them end, without their completion actions, when it is
-/// destroyed or deactivated. Reached through `Instance`.
+class RunningTween;
+
+/// The scene's tween scheduler: animates properties of other objects over time. Every tween is
+/// stepped by a routine of this component, so all of them end, without their completion actions,
+/// when it is destroyed or deactivated; its registry and completion queue go with them, so a
+/// reactivated scheduler starts afresh. Reached through `Instance`.
 ///
-/// Common to the operations: a target that is null or destroyed refuses the call (with a log
-/// line); a second tween of the same operation on an object that still has one running is refused
-/// silently; a completion action runs at most once, in a later per-frame update of this component
-/// (never inside the call), and not at all when the tween was refused or its target destroyed.
+/// Common to the operations: an inactive scheduler, or a target that is null or destroyed,
+/// refuses the call (with a log line); a second tween of the same operation on an object that
+/// still has one running is refused silently; a completion action runs at most once, in a later
+/// per-frame update of this component (never inside the call), and not at all when the tween was
+/// refused or its target destroyed.
 class Juice : public engine::Component {
  public:
   using Curves = tween::Curves;
@@ -59,17 +64,22 @@ class Juice : public engine::Component {
   /// The running tweens by target.
   TweenRegistry mJuiceObjects;
 
+  // Out of line: the running tweens are complete only there.
+  Juice();
+  ~Juice() override;
   void awake() override;
   void update() override;
+  void onDisable() override;
 
   // Registry and timing services shared by the operations.
 
   /// Registers a tween of operation `aOperation` on `aObject`; returns its registration ID, or ""
-  /// when refused (object absent or destroyed, or the same ID already registered on it).
+  /// when refused (scheduler inactive, object absent or destroyed, or the same ID already
+  /// registered on it).
   std::string RegisterObject(const engine::AnyHandle& aObject, std::string_view aOperation);
-  /// Queues `aCallback` (when `aObject` is live) and ends the registration `aJuiceID`, or every
-  /// registration of the object when the ID is empty or not held. True only when exactly the
-  /// named ID was removed.
+  /// Queues `aCallback` (when `aObject` is live and the scheduler active) and ends the
+  /// registration `aJuiceID`, or every registration of the object when the ID is empty or not
+  /// held. True only when exactly the named ID was removed.
   bool DeregisterObject(const engine::AnyHandle& aObject, std::string_view aJuiceID = "",
                         Action aCallback = {});
   /// True when `aObject` is live and holds `aJuiceID` (any registration when it is empty).
@@ -177,26 +187,59 @@ class Juice : public engine::Component {
                             Action aCallback = {}, bool aAllowMultiple = false);
 
  private:
-  using TransformHandle = engine::Handle<engine::Transform>;
-  using RectHandle = engine::Handle<engine::RectTransform>;
+  /// The running tweens of one rate, in the order they started, and whether the routine that
+  /// steps them runs.
+  struct Batch {
+    std::vector<std::unique_ptr<RunningTween>> tweens;
+    bool stepping = false;
+  };
 
-  /// Registers a tween of `aOperation` on `aTarget` (see RegisterObject).
-  TweenRegistry::Id registerTween(const engine::Object* aTarget, std::string_view aOperation) {
-    return mJuiceObjects.add(engine::AnyHandle(aTarget), aOperation);
+  /// The refusal rule of every operation, in its first half: false (after a log line) when this
+  /// scheduler is inactive or `aTarget` is null or destroyed.
+  bool accepts(const engine::Object* aTarget, std::string_view aOperation) const;
+  /// The whole refusal rule: registers a tween of `aOperation` on `aTarget` when accepted;
+  /// empty when refused, silently when the object already holds that tween.
+  TweenRegistry::Id admit(const engine::Object* aTarget, std::string_view aOperation);
+  /// Starts a tween of `aOperation` on `aTarget` unless refused: `aMake()` captures the start
+  /// state into the operation's RunningTween, whose first step runs at once.
+  template <class Make>
+  void startTween(const engine::Object* aTarget, std::string_view aOperation, Action aCallback,
+                  Make&& aMake) {
+    if (const TweenRegistry::Id id = admit(aTarget, aOperation)) {
+      run(id, *aTarget, std::move(aCallback), aMake());
+    }
   }
-  /// The per-step test: `aID` is still registered on a live `aTarget`.
-  bool stillRegistered(const engine::AnyHandle& aTarget, TweenRegistry::Id aID) const {
-    return mJuiceObjects.contains(aTarget, aID);
+  /// The zero-time shortcut: when `aTime` <= 0, `aWrite` sets the final value at once (unless
+  /// the call is refused) and the action is queued; nothing registers. True when it applied.
+  template <class Write>
+  bool shortcut(const engine::Object* aTarget, std::string_view aOperation, float aTime,
+                Action& aCallback, Write&& aWrite) {
+    if (!(aTime <= 0)) return false;
+    if (accepts(aTarget, aOperation)) {
+      aWrite();
+      queue(std::move(aCallback));
+    }
+    return true;
   }
-  /// A routine's finish: DeregisterObject with the routine's own ID.
-  void finish(const engine::AnyHandle& aTarget, TweenRegistry::Id aID, Action aCallback);
+  /// Takes the first step of a registered tween and keeps it stepping at its rate.
+  void run(TweenRegistry::Id aID, const engine::Object& aTarget, Action aCallback,
+           std::unique_ptr<RunningTween> aTween);
+  /// One step of `aTween`; false once it is over (target gone, its ID released, or at its end).
+  bool advance(RunningTween& aTween);
+  /// The finish: the operation's last write and DeregisterObject with the tween's own ID, which
+  /// queues its action; nothing when the target is gone.
+  void conclude(RunningTween& aTween);
+  /// One step of every tween of `aBatch` but those that began in this very pass.
+  void stepAll(Batch& aBatch);
+  template <class Wait>
+  engine::Routine CoSteps(Batch& aBatch);
+
   /// The curve a tween eases by: the one given, else Linear.
   static TweenCurve curveOr(const OptionalCurve& aCurve) {
     return TweenCurve(aCurve ? *aCurve : Curves::Linear());
   }
-
-  /// False (after a log line) when `aTarget` is null or destroyed.
-  static bool targetPresent(const engine::Object* aTarget, std::string_view aOperation);
+  /// False (after a log line) when this scheduler cannot run anything: inactive or destroyed.
+  bool running(std::string_view aOperation) const;
   /// Appends a completion action to the queue (the zero-time shortcuts).
   void queue(Action aCallback) { mCallbacks.push_back(std::move(aCallback)); }
 
@@ -207,64 +250,8 @@ class Juice : public engine::Component {
                           std::string aCallerName);
   engine::Routine CoNextFrame(Action aCallback, engine::AnyHandle aCaller);
 
-  engine::Routine CoTween(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                          engine::vec2 aDistance, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoStretch(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                            engine::vec2 aSize, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoRotateRect(TweenRegistry::Id aID, RectHandle aRect, float aTime,
-                               engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoSlideSlider(TweenRegistry::Id aID, engine::Handle<engine::Slider> aSlider,
-                                float aTime, float aTargetValue, TweenCurve aCurve,
-                                Action aCallback);
-  engine::Routine CoLerpImageColor(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
-                                   float aTime, engine::vec4 aTarget, bool aScaledTime,
-                                   TweenCurve aCurve, Action aCallback);
-  engine::Routine CoFillImage(TweenRegistry::Id aID, engine::Handle<engine::Image> aImage,
-                              float aTime, float aTargetValue, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoFadeGroup(TweenRegistry::Id aID, engine::Handle<engine::CanvasGroup> aGroup,
-                              float aTime, float aTarget, bool aScaledTime, Action aCallback);
-  engine::Routine CoPulseGroup(TweenRegistry::Id aID, engine::Handle<engine::CanvasGroup> aGroup,
-                               float aRepeatTime, float aLowAlpha, float aHighAlpha, bool aUp,
-                               float aTime);
-  engine::Routine CoResizeElementVertical(TweenRegistry::Id aID,
-                                          engine::Handle<engine::LayoutElement> aElement,
-                                          float aSize, float aTime, TweenCurve aCurve,
-                                          Action aCallback);
-  engine::Routine CoTypewriter(TweenRegistry::Id aID, engine::Handle<engine::Text> aTextElement,
-                               std::string aText, float aTime, bool aReverse, TweenCurve aCurve,
-                               Action aCallback);
-  engine::Routine CoFadeVolume(TweenRegistry::Id aID, engine::Handle<engine::AudioSource> aSource,
-                               float aTime, float aVolume, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoMoveTo(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                           engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoApplyForce(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                               engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
-                               Action aCallback);
-  engine::Routine CoScale(TweenRegistry::Id aID, TransformHandle aTransform, engine::vec3 aScale,
-                          float aTime, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoSpin(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                         float aSpeed, engine::vec3 aAxis, TweenCurve aCurve, bool aScaledTime,
-                         Action aCallback);
-  engine::Routine CoRotate(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                           engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback);
-  engine::Routine CoFadeSprite(TweenRegistry::Id aID,
-                               engine::Handle<engine::SpriteRenderer> aSprite, float aTime,
-                               float aTarget, bool aScaledTime, Action aCallback);
-  engine::Routine CoLerpSpriteColor(TweenRegistry::Id aID,
-                                    engine::Handle<engine::SpriteRenderer> aSprite, float aTime,
-                                    engine::vec4 aTarget, bool aScaledTime, TweenCurve aCurve,
-                                    Action aCallback);
-  engine::Routine CoNumberCounter(TweenRegistry::Id aID, engine::Handle<engine::Text> aText,
-                                  int aStartingNumber, int aModifierNumber, float aTime,
-                                  std::optional<TweenCurve> aScale, bool aScaledTime,
-                                  Action aCallback);
-  engine::Routine CoLerpMaterialProptery(TweenRegistry::Id aID,
-                                         engine::Handle<engine::Material> aMaterial, float aTime,
-                                         MaterialPropertyType aPropertyType,
-                                         std::string aPropertyName, engine::vec4 aTargetColor,
-                                         float aTargetFloat, bool aScaledTime, TweenCurve aCurve,
-                                         Action aCallback);
-
+  Batch physicsSteps_;  // stepped after each physics step
+  Batch frameSteps_;    // stepped at the end of each frame
   /// The queue while it runs; kept as a member so its storage is reused frame after frame.
   std::vector<Action> runningQueue_;
 };

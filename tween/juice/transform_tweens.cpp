@@ -1,15 +1,20 @@
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/events/log.h"
+#include "engine/ui/rect_transform.h"
 #include "tween/juice/juice.h"
+#include "tween/juice/running_tween.h"
 #include "tween/juice/tween_math.h"
 
 namespace tween {
 namespace {
+
+using Rate = RunningTween::Rate;
 
 engine::vec3 readPosition(const engine::Transform& t, bool aLocalPos) {
   return aLocalPos ? t.localPosition() : t.position();
@@ -23,156 +28,202 @@ void writePosition(engine::Transform& t, bool aLocalPos, const engine::vec3& p) 
   }
 }
 
+using Fraction = TweenProgress::Fraction;
+
+class MoveToSteps final : public TweenOn<engine::Transform, MoveToSteps> {
+ public:
+  MoveToSteps(const engine::Time& aClock, const engine::Transform& aTransform, float aTime,
+              engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve)
+      : TweenOn(Rate::PhysicsStep),
+        startPos_(readPosition(aTransform, aLocalPos)),
+        pos_(aPos),
+        localPos_(aLocalPos),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Clamped) {}
+
+  bool stepOn(engine::Transform& aTransform) {
+    if (!progress_.running()) return false;
+    progress_.advance();
+    writePosition(aTransform, localPos_, lerpTo(startPos_, pos_, progress_.eased()));
+    return true;
+  }
+
+ private:
+  const engine::vec3 startPos_;
+  const engine::vec3 pos_;
+  const bool localPos_;
+  TweenProgress progress_;
+};
+
+class ApplyForceSteps final : public TweenOn<engine::Transform, ApplyForceSteps> {
+ public:
+  ApplyForceSteps(const engine::Time& aClock, const engine::Transform& aTransform, float aTime,
+                  engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve)
+      : TweenOn(Rate::PhysicsStep),
+        startPos_(aTransform.position()),
+        lastPos_(startPos_),
+        pos_(aPos),
+        localPos_(aLocalPos),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Unclamped) {}
+
+  bool stepOn(engine::Transform& aTransform) {
+    // Past the end: finish where the last step left it rather than overshoot.
+    if (!progress_.running() || progress_.advance() > 1) return false;
+    const engine::vec3 moved = aTransform.position() - lastPos_;
+    if (glm::dot(moved, moved) >= 1e-10f) {
+      // Something else moved the object since the last step: carry the whole path along.
+      pos_ += moved;
+      startPos_ += moved;
+    }
+    writePosition(aTransform, localPos_, lerpTo(startPos_, pos_, progress_.eased()));
+    lastPos_ = aTransform.position();
+    return true;
+  }
+
+ private:
+  engine::vec3 startPos_;
+  engine::vec3 lastPos_;
+  engine::vec3 pos_;
+  const bool localPos_;
+  TweenProgress progress_;
+};
+
+class ScaleSteps final : public TweenOn<engine::Transform, ScaleSteps> {
+ public:
+  ScaleSteps(const engine::Time& aClock, const engine::Transform& aTransform, engine::vec3 aScale,
+             float aTime, TweenCurve aCurve)
+      : TweenOn(Rate::PhysicsStep),
+        startScale_(aTransform.localScale()),
+        scale_(aScale),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Clamped) {}
+
+  bool stepOn(engine::Transform& aTransform) {
+    if (!progress_.running()) return false;
+    progress_.advance();
+    // The scale given is the amount added by the end, not the final scale.
+    aTransform.setLocalScale(startScale_ + scale_ * progress_.eased());
+    return true;
+  }
+
+ private:
+  const engine::vec3 startScale_;
+  const engine::vec3 scale_;
+  TweenProgress progress_;
+};
+
+class SpinSteps final : public TweenOn<engine::Transform, SpinSteps> {
+ public:
+  SpinSteps(const engine::Time& aClock, float aTime, float aSpeed, engine::vec3 aAxis,
+            TweenCurve aCurve, bool aScaledTime)
+      : TweenOn(Rate::PhysicsStep),
+        speed_(aSpeed),
+        axis_(aAxis),
+        // The Euler angle that carries the spin: about the first axis component that is not 0.
+        angleIndex_(aAxis.x != 0 ? 0 : (aAxis.y != 0 ? 1 : 2)),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Clamped, aScaledTime) {}
+
+  bool stepOn(engine::Transform& aTransform) {
+    if (!progress_.running()) return false;
+    progress_.advance();
+    const float current = aTransform.eulerAngles()[angleIndex_];
+    // The speed is degrees per physics step, scaled by the curve, not degrees per second.
+    aTransform.setRotation(engine::angleAxis(current + speed_ * progress_.eased(), axis_));
+    return true;
+  }
+
+ private:
+  const float speed_;
+  const engine::vec3 axis_;
+  const int angleIndex_;
+  TweenProgress progress_;
+};
+
+/// Rotate and RotateRect: from the rotation at the start to it followed by Euler angles in the
+/// object's own frame, once a frame.
+class RotateSteps final : public TweenOn<engine::Transform, RotateSteps> {
+ public:
+  RotateSteps(const engine::Time& aClock, const engine::Transform& aTransform, float aTime,
+              engine::vec3 aRotationAmount, TweenCurve aCurve)
+      : TweenOn(Rate::EndOfFrame),
+        startRot_(aTransform.rotation()),
+        targetRot_(startRot_ * engine::fromEuler(aRotationAmount)),
+        progress_(aClock, aTime, std::move(aCurve), Fraction::Unclamped) {}
+
+  bool stepOn(engine::Transform& aTransform) {
+    if (!progress_.running()) return false;
+    progress_.advance();
+    aTransform.setRotation(engine::slerp(startRot_, targetRot_, progress_.eased()));
+    return true;
+  }
+
+ private:
+  const engine::quat startRot_;
+  const engine::quat targetRot_;
+  TweenProgress progress_;
+};
+
 }  // namespace
 
 void Juice::MoveTo(engine::Transform* aTransform, float aTime, engine::vec3 aPos, bool aLocalPos,
                    OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aTransform, "MoveTo")) return;
   // A zero-time move neither registers nor stops a move already running on the transform.
-  if (aTime <= 0) {
-    writePosition(*aTransform, aLocalPos, aPos);
-    queue(std::move(aCallback));
+  if (shortcut(aTransform, "MoveTo", aTime, aCallback,
+               [&] { writePosition(*aTransform, aLocalPos, aPos); })) {
     return;
   }
-  const TweenRegistry::Id id = registerTween(aTransform, "MoveTo");
-  if (!id) return;
-  startRoutine(
-      CoMoveTo(id, aTransform, aTime, aPos, aLocalPos, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoMoveTo(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                                engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
-                                Action aCallback) {
-  const engine::AnyHandle target = aTransform.any();
-  const engine::vec3 startPos = readPosition(*aTransform, aLocalPos);
-  const TweenClock clock(app().time(), aTime);
-  float percentageComplete = 0;
-  while (stillRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clock.clampedFraction();
-    writePosition(*aTransform, aLocalPos,
-                  lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
-    co_await engine::NextPhysicsStep{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aTransform, "MoveTo", std::move(aCallback), [&] {
+    return std::make_unique<MoveToSteps>(app().time(), *aTransform, aTime, aPos, aLocalPos,
+                                         curveOr(aCurve));
+  });
 }
 
 void Juice::ApplyForce(engine::Transform* aTransform, float aTime, engine::vec3 aPos,
                        bool aLocalPos, OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aTransform, "ApplyForce")) return;
-  const TweenRegistry::Id id = registerTween(aTransform, "ApplyForce");
-  if (!id) return;
-  startRoutine(
-      CoApplyForce(id, aTransform, aTime, aPos, aLocalPos, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoApplyForce(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                                    engine::vec3 aPos, bool aLocalPos, TweenCurve aCurve,
-                                    Action aCallback) {
-  const engine::AnyHandle target = aTransform.any();
-  engine::vec3 startPos = aTransform->position();
-  engine::vec3 lastPos = startPos;
-  const TweenClock clock(app().time(), aTime);
-  float percentageComplete = 0;
-  while (stillRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clock.fraction();
-    // Past the end: finish where the last step left it rather than overshoot.
-    if (percentageComplete > 1) break;
-    const engine::vec3 moved = aTransform->position() - lastPos;
-    if (glm::dot(moved, moved) >= 1e-10f) {
-      // Something else moved the object since the last step: carry the whole path along.
-      aPos += moved;
-      startPos += moved;
-    }
-    writePosition(*aTransform, aLocalPos,
-                  lerpTo(startPos, aPos, aCurve.evaluate(percentageComplete)));
-    lastPos = aTransform->position();
-    co_await engine::NextPhysicsStep{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aTransform, "ApplyForce", std::move(aCallback), [&] {
+    return std::make_unique<ApplyForceSteps>(app().time(), *aTransform, aTime, aPos, aLocalPos,
+                                             curveOr(aCurve));
+  });
 }
 
 void Juice::Scale(engine::Transform* aTransform, engine::vec3 aScale, float aTime,
                   OptionalCurve aCurve, Action aCallback) {
-  if (!targetPresent(aTransform, "Scale")) return;
-  const TweenRegistry::Id id = registerTween(aTransform, "Scale");
-  if (!id) return;
-  startRoutine(CoScale(id, aTransform, aScale, aTime, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoScale(TweenRegistry::Id aID, TransformHandle aTransform,
-                               engine::vec3 aScale, float aTime, TweenCurve aCurve,
-                               Action aCallback) {
-  const engine::AnyHandle target = aTransform.any();
-  const engine::vec3 startScale = aTransform->localScale();
-  const TweenClock clock(app().time(), aTime);
-  float percentageComplete = 0;
-  while (stillRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clock.clampedFraction();
-    // aScale is the amount added by the end, not the final scale.
-    aTransform->setLocalScale(startScale + aScale * aCurve.evaluate(percentageComplete));
-    co_await engine::NextPhysicsStep{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aTransform, "Scale", std::move(aCallback), [&] {
+    return std::make_unique<ScaleSteps>(app().time(), *aTransform, aScale, aTime, curveOr(aCurve));
+  });
 }
 
 void Juice::Spin(engine::Transform* aTransform, float aTime, float aSpeed, engine::vec3 aAxis,
                  OptionalCurve aCurve, bool aScaledTime, Action aCallback) {
-  if (!targetPresent(aTransform, "Spin")) return;
+  if (!accepts(aTransform, "Spin")) return;
   if (!(glm::dot(aAxis, aAxis) > 0) || !std::isfinite(glm::dot(aAxis, aAxis))) {
     // A rotation about no axis is undefined; writing it would corrupt the transform.
     engine::log::warning("Juice.Spin: the axis must be a finite non-zero vector; nothing happens");
     return;
   }
-  const TweenRegistry::Id id = registerTween(aTransform, "Spin");
-  if (!id) return;
-  startRoutine(CoSpin(id, aTransform, aTime, aSpeed, aAxis, curveOr(aCurve), aScaledTime,
-                      std::move(aCallback)));
-}
-
-engine::Routine Juice::CoSpin(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                              float aSpeed, engine::vec3 aAxis, TweenCurve aCurve, bool aScaledTime,
-                              Action aCallback) {
-  const engine::AnyHandle target = aTransform.any();
-  const TweenClock clock(app().time(), aTime, aScaledTime);
-  // The Euler angle that carries the spin: about the first axis component that is not zero.
-  const int angleIndex = aAxis.x != 0 ? 0 : (aAxis.y != 0 ? 1 : 2);
-  float percentageComplete = 0;
-  while (stillRegistered(target, aID) && percentageComplete < 1) {
-    percentageComplete = clock.clampedFraction();
-    const float current = aTransform->eulerAngles()[angleIndex];
-    // aSpeed is degrees per physics step, scaled by the curve, not degrees per second.
-    aTransform->setRotation(
-        engine::angleAxis(current + aSpeed * aCurve.evaluate(percentageComplete), aAxis));
-    co_await engine::NextPhysicsStep{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aTransform, "Spin", std::move(aCallback), [&] {
+    return std::make_unique<SpinSteps>(app().time(), aTime, aSpeed, aAxis, curveOr(aCurve),
+                                       aScaledTime);
+  });
 }
 
 void Juice::Rotate(engine::Transform* aTransform, float aTime, engine::vec3 aRotationAmount,
                    int /*aDirection: no meaning has ever been given to it*/, OptionalCurve aCurve,
                    Action aCallback) {
-  if (!targetPresent(aTransform, "Rotate")) return;
-  const TweenRegistry::Id id = registerTween(aTransform, "Rotate");
-  if (!id) return;
-  startRoutine(
-      CoRotate(id, aTransform, aTime, aRotationAmount, curveOr(aCurve), std::move(aCallback)));
-}
-
-engine::Routine Juice::CoRotate(TweenRegistry::Id aID, TransformHandle aTransform, float aTime,
-                                engine::vec3 aRotationAmount, TweenCurve aCurve, Action aCallback) {
-  const engine::AnyHandle target = aTransform.any();
-  const engine::quat startRot = aTransform->rotation();
-  const engine::quat targetRot = startRot * engine::fromEuler(aRotationAmount);
-  const TweenClock clock(app().time(), aTime);
-  float percentCompleted = 0;
   // Its own ID, like every other tween: another tween on the transform neither keeps this one
   // running nor is stopped by its end.
-  while (stillRegistered(target, aID) && percentCompleted < 1) {
-    percentCompleted = clock.fraction();
-    aTransform->setRotation(engine::slerp(startRot, targetRot, aCurve.evaluate(percentCompleted)));
-    co_await engine::EndOfFrame{};
-  }
-  finish(target, aID, std::move(aCallback));
+  startTween(aTransform, "Rotate", std::move(aCallback), [&] {
+    return std::make_unique<RotateSteps>(app().time(), *aTransform, aTime, aRotationAmount,
+                                         curveOr(aCurve));
+  });
+}
+
+void Juice::RotateRect(engine::RectTransform* aRect, float aTime, engine::vec3 aRotationAmount,
+                       int /*aDirection: no meaning has ever been given to it*/,
+                       OptionalCurve aCurve, Action aCallback) {
+  // Its own ID, like Rotate.
+  startTween(aRect, "RotateRect", std::move(aCallback), [&] {
+    return std::make_unique<RotateSteps>(app().time(), *aRect, aTime, aRotationAmount,
+                                         curveOr(aCurve));
+  });
 }
 
 }  // namespace tween

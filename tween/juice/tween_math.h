@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/time/time.h"
+#include "tween/juice/tween_curve.h"
 
 namespace tween {
 
@@ -35,11 +37,40 @@ class TweenClock {
   double perSecond_;
 };
 
+/// Where a timed tween has come: the completed fraction of its time, clamped to [0, 1] or not as
+/// its operation says, and its easing curve at that fraction.
+class TweenProgress {
+ public:
+  enum class Fraction : bool { Unclamped, Clamped };
+
+  TweenProgress(const engine::Time& aClock, float aTime, TweenCurve aCurve, Fraction aFraction,
+                bool aScaledTime = true)
+      : clock_(aClock, aTime, aScaledTime),
+        curve_(std::move(aCurve)),
+        clamped_(aFraction == Fraction::Clamped) {}
+
+  /// True until a step has brought the fraction to 1 or beyond.
+  bool running() const { return fraction_ < 1; }
+  /// Moves the fraction to now and returns it.
+  float advance() {
+    fraction_ = clamped_ ? clock_.clampedFraction() : clock_.fraction();
+    return fraction_;
+  }
+  /// The curve at the fraction.
+  float eased() { return curve_.evaluate(fraction_); }
+
+ private:
+  const TweenClock clock_;
+  TweenCurve curve_;
+  const bool clamped_;
+  float fraction_ = 0;
+};
+
 /// Interpolation with `s` clamped to [0, 1] that lands on `b` itself once `s` reaches 1, where
-/// a + (b - a) * 1 can miss it by a rounding step: tweens promise to arrive exactly. Inline, as
-/// tweens call it once per step.
+/// a + (b - a) * 1 can miss it by a rounding step: tweens promise to arrive exactly. Always
+/// inline: tweens call it once per step, and a call costs as much as the arithmetic.
 template <class T>
-T lerpTo(const T& a, const T& b, float s) {
+[[gnu::always_inline]] inline T lerpTo(const T& a, const T& b, float s) {
   return s >= 1 ? b : a + (b - a) * std::max(s, 0.0f);
 }
 

@@ -120,6 +120,18 @@ bool TweenRegistry::remove(const engine::AnyHandle& aObject, std::string_view aJ
   return remove(aObject, aJuiceID.empty() ? Id{} : parse(object->instanceId(), aJuiceID));
 }
 
+void TweenRegistry::clear() {
+  // Tickets retire rather than restart, so an ID issued before can never match a later one.
+  for (Slot& slot : slots_) {
+    if (slot.object == 0) continue;
+    for (std::uint32_t ticket = slot.tickets; ticket != kNoTicket; ticket = tickets_[ticket].next) {
+      retireTicket(ticket);
+    }
+    slot = Slot{};
+  }
+  used_ = 0;
+}
+
 std::vector<std::string> TweenRegistry::idsOf(engine::InstanceId aObject) const {
   std::vector<std::string> ids;
   if (const Slot* slot = find(aObject)) {

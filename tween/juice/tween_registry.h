@@ -41,7 +41,10 @@ class TweenRegistry {
   /// True when a live `aObject` holds the registration `aId` names (also when it was removed and
   /// made again since).
   bool contains(const engine::AnyHandle& aObject, Id aId) const {
-    if (!aObject) return false;
+    return aObject && containsOnLive(aId);
+  }
+  /// The same for a registration whose object is known to be live.
+  bool containsOnLive(Id aId) const {
     if (aId.ticket < generations_.size() && generations_[aId.ticket] == aId.generation) return true;
     return holds(aId);
   }
@@ -53,6 +56,9 @@ class TweenRegistry {
   bool remove(const engine::AnyHandle& aObject, Id aId);
   /// The same by ID text; the empty text removes every ID of the object (and returns false).
   bool remove(const engine::AnyHandle& aObject, std::string_view aJuiceID);
+
+  /// Removes every registration of every object.
+  void clear();
 
   /// The ID texts held by the object numbered `aObject` (destroyed or not).
   std::vector<std::string> idsOf(engine::InstanceId aObject) const;
