@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,54 +103,168 @@ struct Sampled {
   const char* name;
   EasingCurve (*read)();
   Equation equation;
-  std::size_t keys;
+  const char* times;          // the key times as the curve's table gives them
   std::vector<float> broken;  // times of keys whose in- and out-tangents differ
 };
 
+// Each sampled curve's key times, as its table prints them (SineEaseOutIn shares SineEaseInOut's).
+constexpr const char* kQuadEaseInTimes =
+    "0 0.06199995 0.1250001 0.1880002 0.2500003 0.3749987 0.4999971 0.6249955 0.7499939 0.8749923 "
+    "1";
+constexpr const char* kQuadEaseOutTimes =
+    "0 0.1250001 0.2500003 0.3749987 0.4999971 0.6249955 0.7499939 0.8119931 0.8749923 0.9379915 1";
+constexpr const char* kQuadEaseInOutTimes =
+    "0 0.06199995 0.1250001 0.1880002 0.2500003 0.3169995 0.3849986 0.4489978 0.586996 0.6479952 "
+    "0.7079945 0.7809935 0.8539926 0.9269916 1";
+constexpr const char* kQuadEaseOutInTimes =
+    "0 0.06199995 0.1250001 0.1870002 0.2500003 0.3179995 0.3849986 0.4489978 0.5369967 0.586996 "
+    "0.6479952 0.7079945 0.7809935 0.8539926 0.9269916 1";
+constexpr const char* kCubicEaseInTimes =
+    "0 0.1920002 0.2660001 0.3329993 0.3979984 0.4599976 0.5199969 0.5769961 0.6339954 0.6899947 "
+    "0.7979933 0.900992 1";
+constexpr const char* kCubicEaseOutTimes =
+    "0 0.09900002 0.2020002 0.3099996 0.3659988 0.4229981 0.4799974 0.5399966 0.6019958 0.666995 "
+    "0.7339941 0.8079932 1";
+constexpr const char* kCubicEaseInOutTimes =
+    "0 0.09600002 0.1670002 0.2310003 0.2889998 0.349999 0.4069983 0.4589976 0.5709962 0.6219956 "
+    "0.6749949 0.739994 0.8119931 0.8909921 1";
+constexpr const char* kCubicEaseOutInTimes =
+    "0 0.05799996 0.1180001 0.1810002 0.2490003 0.3079996 0.3729987 0.4359979 0.5829961 0.6569951 "
+    "0.7259942 0.7889934 0.8449927 0.898992 0.9499913 1";
+constexpr const char* kQuartEaseInTimes =
+    "0 0.2500003 0.3969984 0.4619976 0.5219969 0.5779961 0.6299955 0.6829948 0.7339941 0.7819935 "
+    "0.8289929 0.9169918 1";
+constexpr const char* kQuartEaseOutTimes =
+    "0 0.08299999 0.1710002 0.2180003 0.2660001 0.3169995 0.3699988 0.4219981 0.4779974 0.5379966 "
+    "0.6029958 0.7499939 1";
+constexpr const char* kQuartEaseInOutTimes =
+    "0 0.1250001 0.1980002 0.2610002 0.3149995 0.3709988 0.4209981 0.4659975 0.5249968 0.5599964 "
+    "0.6039958 0.6519952 0.7119944 0.7809935 0.8619925 1";
+constexpr const char* kQuartEaseOutInTimes =
+    "0 0.04799997 0.1 0.1560001 0.2190003 0.274 0.3409992 0.6109957 0.6889947 0.7569938 0.8149931 "
+    "0.8669924 0.9139918 0.9579912 1";
+constexpr const char* kQuintEaseInTimes =
+    "0 0.2989997 0.4469978 0.511997 0.5689963 0.6209956 0.668995 0.7189943 0.7649937 0.8089932 "
+    "0.8509926 0.9279916 1";
+constexpr const char* kQuintEaseOutTimes =
+    "0 0.07199997 0.1490001 0.1910002 0.2350003 0.2809999 0.3309993 0.3789987 0.430998 0.4879973 "
+    "0.5529965 0.7009946 1";
+constexpr const char* kQuintEaseInOutTimes =
+    "0 0.1630002 0.2430003 0.3089996 0.3639989 0.4079983 0.4479978 0.4789974 0.5299968 0.5689963 "
+    "0.6139957 0.665995 0.7159944 0.7769936 0.8509926 1";
+constexpr const char* kQuintEaseOutInTimes =
+    "0 0.03599999 0.07499997 0.1180001 0.1660002 0.2200003 0.2859999 0.3649988 0.6849948 0.7509939 "
+    "0.8039932 0.8349928 0.8629925 0.9139918 0.9589912 1";
+constexpr const char* kExpoEaseInTimes =
+    "0 0.3129995 0.4889973 0.5589964 0.6199956 0.6729949 0.7209943 0.7669937 0.8089932 0.8469927 "
+    "0.8819922 0.9449914 1";
+constexpr const char* kExpoEaseOutTimes =
+    "0 0.05499996 0.1180001 0.1530001 0.1910002 0.2330003 0.279 0.3269993 0.3799987 0.4409979 "
+    "0.510997 0.6869947 1";
+constexpr const char* kExpoEaseInOutTimes =
+    "0 0.1720002 0.2660001 0.3349992 0.3869986 0.4259981 0.4589976 0.4839973 0.5229968 0.5549964 "
+    "0.5929959 0.6399953 0.6899947 0.7559938 0.8439927 1";
+constexpr const char* kExpoEaseOutInTimes =
+    "0 0.028 0.05899996 0.09600002 0.1400001 0.1940002 0.2660001 0.3609989 0.6989946 0.7749936 "
+    "0.8309929 0.8609925 0.8869922 0.9309916 0.9679911 1";
+constexpr const char* kCircEaseInTimes =
+    "0 0.09800002 0.1950002 0.2899998 0.3829986 0.4719975 0.5559964 0.6349954 0.7069945 0.7729936 "
+    "0.8319929 0.8819922 0.9239917 0.9569913 0.9809909 0.9949908 1";
+constexpr const char* kCircEaseOutTimes =
+    "0 0.005 0.019 0.04299998 0.07599998 0.1180001 0.1680002 0.2270003 0.2929998 0.3649988 "
+    "0.4439978 0.5279968 0.6169956 0.7099944 0.8049932 0.901992 1";
+constexpr const char* kCircEaseInOutTimes =
+    "0 0.1150001 0.2230003 0.3189994 0.3989984 0.4479978 0.4819973 0.4969971 0.5059971 0.5319967 "
+    "0.5799961 0.6459953 0.7219943 0.8079932 0.901992 1";
+constexpr const char* kCircEaseOutInTimes =
+    "0 0.013 0.05199997 0.1150001 0.1980002 0.278 0.3649988 0.4419979 0.5809961 0.6769949 "
+    "0.7719936 0.8539926 0.9159918 0.9619912 0.9899908 1";
+constexpr const char* kSineEaseInTimes =
+    "0 0.107 0.2150003 0.3249994 0.4389979 0.5539964 0.6789948 0.8149931 1";
+constexpr const char* kSineEaseOutTimes =
+    "0 0.1850002 0.3209994 0.4459978 0.5609964 0.6749949 0.7849935 0.8929921 1";
+constexpr const char* kSineEaseInOutTimes =
+    "0 0.1600001 0.2220003 0.2799999 0.3409992 0.3999984 0.4549977 0.5319967 0.5759962 0.6289955 "
+    "0.6829948 0.7489939 0.818993 1";
+constexpr const char* kElasticEaseOutInTimes =
+    "0 0.04299998 0.05399996 0.06499995 0.07299997 0.08099999 0.1200001 0.1300001 0.1410001 "
+    "0.1570001 0.1940002 0.2140003 0.2310003 0.2710001 0.2909998 0.3609989 0.6349954 0.7119944 "
+    "0.7839935 0.8039932 0.8439927 0.8609925 0.8709924 0.8809922 0.9179918 0.9259917 0.9339916 "
+    "0.9459914 0.9569913 1";
+constexpr const char* kBounceEaseInTimes =
+    "0 0.022 0.04499998 0.06799996 0.09100001 0.1360001 0.1590001 0.1820002 0.2040002 0.2270003 "
+    "0.273 0.3179995 0.3629989 0.4079983 0.430998 0.4539977 0.4769974 0.4989971 0.5449966 0.589996 "
+    "0.6359954 0.7289942 0.7739936 0.818993 0.8639925 0.9099919 0.9549913 0.977991 1";
+constexpr const char* kBounceEaseOutTimes =
+    "0 0.022 0.04499998 0.09 0.1350001 0.1810002 0.2260003 0.2710001 0.3639989 0.4089983 0.4549977 "
+    "0.4999971 0.5229968 0.5459965 0.5679963 0.590996 0.6359954 0.6819948 0.7269942 0.7729936 "
+    "0.7949933 0.817993 0.8409927 0.8639925 0.9089919 0.9319916 0.9549913 0.977991 1";
+constexpr const char* kBounceEaseInOutTimes =
+    "0 0.022 0.04499998 0.06899996 0.09100001 0.1130001 0.1360001 0.1820002 0.2040002 0.2270003 "
+    "0.2490003 0.272 0.2949997 0.3179995 0.3709988 0.4239981 0.4459978 0.4679975 0.4859973 "
+    "0.5189969 0.5419966 0.5669963 0.590996 0.6359954 0.6819948 0.7049945 0.7279942 0.7499939 "
+    "0.7729936 0.7949933 0.817993 0.8639925 0.8869922 0.9089919 0.9309916 0.9549913 0.977991 1";
+constexpr const char* kBounceEaseOutInTimes =
+    "0 0.022 0.04499998 0.09100001 0.1360001 0.1820002 0.2050002 0.2280003 0.2500003 0.273 "
+    "0.2949997 0.3179995 0.3639989 0.3859986 0.4089983 0.430998 0.4549977 0.4779974 0.5189969 "
+    "0.5449966 0.5659963 0.585996 0.6109957 0.6359954 0.6789948 0.6989946 0.7199943 0.743994 "
+    "0.7689937 0.7939934 0.817993 0.8639925 0.9089919 0.9549913 0.977991 1";
+constexpr const char* kBackEaseOutInTimes =
+    "0 0.04399998 0.09 0.1380001 0.1900002 0.2410003 0.2989997 0.3459991 0.4589976 0.5489965 "
+    "0.6809948 0.7329941 0.7779936 0.8089932 0.8389928 0.895992 0.9489914 1";
+
 const std::vector<Sampled>& sampledCurves() {
   static const std::vector<Sampled> table{
-      {"QuadEaseIn", &Curves::QuadEaseIn, quadEaseIn, 11, {}},
-      {"QuadEaseOut", &Curves::QuadEaseOut, quadEaseOut, 11, {}},
-      {"QuadEaseInOut", &Curves::QuadEaseInOut, quadEaseInOut, 15, {}},
-      {"QuadEaseOutIn", &Curves::QuadEaseOutIn, quadEaseOutIn, 16, {}},
-      {"CubicEaseIn", &Curves::CubicEaseIn, cubicEaseIn, 13, {}},
-      {"CubicEaseOut", &Curves::CubicEaseOut, cubicEaseOut, 13, {}},
-      {"CubicEaseInOut", &Curves::CubicEaseInOut, cubicEaseInOut, 15, {}},
-      {"CubicEaseOutIn", &Curves::CubicEaseOutIn, cubicEaseOutIn, 16, {}},
-      {"QuartEaseIn", &Curves::QuartEaseIn, quartEaseIn, 13, {}},
-      {"QuartEaseOut", &Curves::QuartEaseOut, quartEaseOut, 13, {}},
-      {"QuartEaseInOut", &Curves::QuartEaseInOut, quartEaseInOut, 16, {}},
-      {"QuartEaseOutIn", &Curves::QuartEaseOutIn, quartEaseOutIn, 15, {}},
-      {"QuintEaseIn", &Curves::QuintEaseIn, quintEaseIn, 13, {}},
-      {"QuintEaseOut", &Curves::QuintEaseOut, quintEaseOut, 13, {}},
-      {"QuintEaseInOut", &Curves::QuintEaseInOut, quintEaseInOut, 16, {}},
-      {"QuintEaseOutIn", &Curves::QuintEaseOutIn, quintEaseOutIn, 16, {}},
-      {"ExpoEaseIn", &Curves::ExpoEaseIn, expoEaseIn, 13, {}},
-      {"ExpoEaseOut", &Curves::ExpoEaseOut, expoEaseOut, 13, {}},
-      {"ExpoEaseInOut", &Curves::ExpoEaseInOut, expoEaseInOut, 16, {}},
-      {"ExpoEaseOutIn", &Curves::ExpoEaseOutIn, expoEaseOutIn, 16, {}},
-      {"CircEaseIn", &Curves::CircEaseIn, circEaseIn, 17, {}},
-      {"CircEaseOut", &Curves::CircEaseOut, circEaseOut, 17, {}},
-      {"CircEaseInOut", &Curves::CircEaseInOut, circEaseInOut, 16, {}},
-      {"CircEaseOutIn", &Curves::CircEaseOutIn, circEaseOutIn, 16, {}},
-      {"SineEaseIn", &Curves::SineEaseIn, sineEaseIn, 9, {}},
-      {"SineEaseOut", &Curves::SineEaseOut, sineEaseOut, 9, {}},
-      {"SineEaseInOut", &Curves::SineEaseInOut, sineEaseInOut, 14, {}},
-      {"SineEaseOutIn", &Curves::SineEaseOutIn, sineEaseOutIn, 14, {}},
-      {"ElasticEaseOutIn", &Curves::ElasticEaseOutIn, elasticEaseOutIn, 30, {}},
-      {"BounceEaseIn", &Curves::BounceEaseIn, bounceEaseIn, 29, {0.09100001f, 0.273f, 0.6359954f}},
-      {"BounceEaseOut", &Curves::BounceEaseOut, bounceEaseOut, 29, {0.3639989f, 0.7269942f}},
+      {"QuadEaseIn", &Curves::QuadEaseIn, quadEaseIn, kQuadEaseInTimes, {}},
+      {"QuadEaseOut", &Curves::QuadEaseOut, quadEaseOut, kQuadEaseOutTimes, {}},
+      {"QuadEaseInOut", &Curves::QuadEaseInOut, quadEaseInOut, kQuadEaseInOutTimes, {}},
+      {"QuadEaseOutIn", &Curves::QuadEaseOutIn, quadEaseOutIn, kQuadEaseOutInTimes, {}},
+      {"CubicEaseIn", &Curves::CubicEaseIn, cubicEaseIn, kCubicEaseInTimes, {}},
+      {"CubicEaseOut", &Curves::CubicEaseOut, cubicEaseOut, kCubicEaseOutTimes, {}},
+      {"CubicEaseInOut", &Curves::CubicEaseInOut, cubicEaseInOut, kCubicEaseInOutTimes, {}},
+      {"CubicEaseOutIn", &Curves::CubicEaseOutIn, cubicEaseOutIn, kCubicEaseOutInTimes, {}},
+      {"QuartEaseIn", &Curves::QuartEaseIn, quartEaseIn, kQuartEaseInTimes, {}},
+      {"QuartEaseOut", &Curves::QuartEaseOut, quartEaseOut, kQuartEaseOutTimes, {}},
+      {"QuartEaseInOut", &Curves::QuartEaseInOut, quartEaseInOut, kQuartEaseInOutTimes, {}},
+      {"QuartEaseOutIn", &Curves::QuartEaseOutIn, quartEaseOutIn, kQuartEaseOutInTimes, {}},
+      {"QuintEaseIn", &Curves::QuintEaseIn, quintEaseIn, kQuintEaseInTimes, {}},
+      {"QuintEaseOut", &Curves::QuintEaseOut, quintEaseOut, kQuintEaseOutTimes, {}},
+      {"QuintEaseInOut", &Curves::QuintEaseInOut, quintEaseInOut, kQuintEaseInOutTimes, {}},
+      {"QuintEaseOutIn", &Curves::QuintEaseOutIn, quintEaseOutIn, kQuintEaseOutInTimes, {}},
+      {"ExpoEaseIn", &Curves::ExpoEaseIn, expoEaseIn, kExpoEaseInTimes, {}},
+      {"ExpoEaseOut", &Curves::ExpoEaseOut, expoEaseOut, kExpoEaseOutTimes, {}},
+      {"ExpoEaseInOut", &Curves::ExpoEaseInOut, expoEaseInOut, kExpoEaseInOutTimes, {}},
+      {"ExpoEaseOutIn", &Curves::ExpoEaseOutIn, expoEaseOutIn, kExpoEaseOutInTimes, {}},
+      {"CircEaseIn", &Curves::CircEaseIn, circEaseIn, kCircEaseInTimes, {}},
+      {"CircEaseOut", &Curves::CircEaseOut, circEaseOut, kCircEaseOutTimes, {}},
+      {"CircEaseInOut", &Curves::CircEaseInOut, circEaseInOut, kCircEaseInOutTimes, {}},
+      {"CircEaseOutIn", &Curves::CircEaseOutIn, circEaseOutIn, kCircEaseOutInTimes, {}},
+      {"SineEaseIn", &Curves::SineEaseIn, sineEaseIn, kSineEaseInTimes, {}},
+      {"SineEaseOut", &Curves::SineEaseOut, sineEaseOut, kSineEaseOutTimes, {}},
+      {"SineEaseInOut", &Curves::SineEaseInOut, sineEaseInOut, kSineEaseInOutTimes, {}},
+      {"SineEaseOutIn", &Curves::SineEaseOutIn, sineEaseOutIn, kSineEaseInOutTimes, {}},
+      {"ElasticEaseOutIn", &Curves::ElasticEaseOutIn, elasticEaseOutIn, kElasticEaseOutInTimes, {}},
+      {"BounceEaseIn",
+       &Curves::BounceEaseIn,
+       bounceEaseIn,
+       kBounceEaseInTimes,
+       {0.09100001f, 0.273f, 0.6359954f}},
+      {"BounceEaseOut",
+       &Curves::BounceEaseOut,
+       bounceEaseOut,
+       kBounceEaseOutTimes,
+       {0.3639989f, 0.7269942f}},
       {"BounceEaseInOut",
        &Curves::BounceEaseInOut,
        bounceEaseInOut,
-       38,
+       kBounceEaseInOutTimes,
        {0.1360001f, 0.3179995f, 0.6819948f, 0.8639925f}},
       {"BounceEaseOutIn",
        &Curves::BounceEaseOutIn,
        bounceEaseOutIn,
-       36,
+       kBounceEaseOutInTimes,
        {0.1820002f, 0.3639989f, 0.6359954f, 0.817993f}},
-      {"BackEaseOutIn", &Curves::BackEaseOutIn, backEaseOutIn, 18, {}},
+      {"BackEaseOutIn", &Curves::BackEaseOutIn, backEaseOutIn, kBackEaseOutInTimes, {}},
   };
   return table;
 }
@@ -165,20 +281,25 @@ double chord(const EasingCurve& c, std::size_t a, std::size_t b) {
   return (double{k[b].value} - k[a].value) / (double{k[b].time} - k[a].time);
 }
 
-TEST(Curves, SampledKeysLieOnTheirEquations) {
+/// The times of a printed table, as floats.
+std::vector<float> timesOf(const char* printed) {
+  std::vector<float> times;
+  std::istringstream in(printed);
+  for (std::string word; in >> word;) times.push_back(std::strtof(word.c_str(), nullptr));
+  return times;
+}
+
+TEST(Curves, SampledKeysSitAtTheirTablesTimesOnTheirEquations) {
   for (const Sampled& s : sampledCurves()) {
     SCOPED_TRACE(s.name);
     const EasingCurve curve = s.read();
-    ASSERT_EQ(curve.size(), s.keys);
+    const std::vector<float> times = timesOf(s.times);
+    ASSERT_EQ(curve.size(), times.size());
     const auto keys = keysOf(curve);
-    EXPECT_EQ(keys.front().time, 0.0f);
-    EXPECT_EQ(keys.back().time, 1.0f);
     EXPECT_EQ(keys.back().value, 1.0f);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (i > 0) {
-        EXPECT_LT(keys[i - 1].time, keys[i].time);
-      }
-      EXPECT_NEAR(keys[i].value, s.equation(keys[i].time), 1e-6) << "key " << i;
+      EXPECT_EQ(keys[i].time, times[i]) << "key " << i;
+      EXPECT_NEAR(keys[i].value, s.equation(times[i]), 1e-6) << "key " << i;
     }
   }
 }
