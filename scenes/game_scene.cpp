@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/game_mgr.h"
+#include "game/last_seconds_cue.h"
 #include "scenes/court/balls.h"
 #include "scenes/court/court.h"
 #include "scenes/court/hoop.h"
@@ -40,6 +41,8 @@ void buildGameScene(engine::Scene& scene) {
   gm.targetscore.assign(tuning::kTargetScore.begin(), tuning::kTargetScore.end());
   gm.targettime.assign(tuning::kTargetTime.begin(), tuning::kTargetTime.end());
   engine::GameObject& canvas = court::buildHud(scene, manager, gm);
+  // After the controller, so that it sees this frame's time.
+  manager.addComponent<game::LastSecondsCue>().tickSound = {"tickSound"};
   buildLivesDialogs(scene, canvas, lives);
 }
 

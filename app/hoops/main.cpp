@@ -17,6 +17,7 @@
 #include "engine/app/app.h"
 #include "engine/prefs/preference_store.h"
 #include "frontend/desktop/desktop.h"
+#include "frontend/desktop/link_opener.h"
 #include "frontend/host/host_screens.h"
 #include "host/stand_in_host.h"
 
@@ -25,7 +26,7 @@ namespace {
 /// The stand-in host's screens as the desktop draws them, and the player's choices back.
 class StandInScreens : public frontend::HostScreens {
  public:
-  explicit StandInScreens(host::StandInHost& host) : host_(host) {}
+  StandInScreens(host::StandInHost& host, const engine::App& app) : host_(host), app_(app) {}
 
   frontend::HostScreenState screen() const override {
     const host::ScreenState s = host_.screen();
@@ -47,6 +48,15 @@ class StandInScreens : public frontend::HostScreens {
     return out;
   }
 
+  /// The host's screens run on while they hold the game still: the host's clock is the game's
+  /// unscaled time plus the time spent behind them.
+  double hostClock(double unscaledNow) const { return unscaledNow + heldSeconds_; }
+
+  void advance(float dt) override {
+    heldSeconds_ += dt;
+    host_.tick(hostClock(app_.time().unscaledTime()));
+  }
+
   void act(frontend::HostAction action) override {
     switch (action) {
       case frontend::HostAction::LoginConfirm:
@@ -65,6 +75,8 @@ class StandInScreens : public frontend::HostScreens {
 
  private:
   host::StandInHost& host_;
+  const engine::App& app_;
+  double heldSeconds_ = 0;
 };
 
 bool haveDisplay() {
@@ -72,6 +84,17 @@ bool haveDisplay() {
     if (const char* v = std::getenv(var); v && *v) return true;
   }
   return false;
+}
+
+/// Says why no window opens and how to play without one; the exit code of that case.
+int noDisplay(const std::string& reason) {
+  std::fprintf(stderr,
+               "hoops: %s, so there is no window to open.\n"
+               "  Play on a virtual display:  xvfb-run -a hoops\n"
+               "  Or take a picture instead:  hoops --screenshot shot.png [--scene game] "
+               "[--after 3]\n",
+               reason.c_str());
+  return 1;
 }
 
 /// The run as the command line asks for it: the scenario read, the settings loaded. A scenario
@@ -106,8 +129,9 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
   } else if (!setup.replay) {
     settingsFile = hoops::defaultSettingsFile();
   }
-  auto settings = hoops::loadSettings(
-      settingsFile, common.settingsFile ? hoops::SettingsFile::Named : hoops::SettingsFile::Default);
+  auto settings =
+      hoops::loadSettings(settingsFile, common.settingsFile ? hoops::SettingsFile::Named
+                                                            : hoops::SettingsFile::Default);
   if (const auto* error = std::get_if<hoops::SettingsError>(&settings)) {
     std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
     return hoops::kExitBadArgument;
@@ -123,13 +147,7 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
 int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>& events) {
   const bool screenshot = !cl.screenshot.empty();
   if (!screenshot && !haveDisplay()) {
-    std::fprintf(
-        stderr,
-        "hoops: no display (DISPLAY and WAYLAND_DISPLAY are unset), so there is no window to "
-        "open.\n"
-        "  Play on a virtual display:  xvfb-run -a hoops\n"
-        "  Or take a picture instead:  hoops --screenshot shot.png [--scene game] [--after 3]\n");
-    return 1;
+    return noDisplay("no display (DISPLAY and WAYLAND_DISPLAY are unset)");
   }
   // SDL's offscreen driver renders with EGL and needs no X server; say so explicitly rather
   // than let SDL fall back to it after a warning. Screenshots need no sound card either.
@@ -143,16 +161,21 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
   DesktopRunSetup& setup = std::get<DesktopRunSetup>(setUp);
   std::optional<hoops::TemporaryDataDir> temp;
   if (setup.replay && !setup.config.dataDir) temp.emplace();
-  const std::filesystem::path dataDir =
-      setup.config.dataDir ? *setup.config.dataDir
-                           : (temp ? temp->path() : hoops::defaultDataDir());
+  const std::filesystem::path dataDir = setup.config.dataDir
+                                            ? *setup.config.dataDir
+                                            : (temp ? temp->path() : hoops::defaultDataDir());
   sim::Session session(setup.config, dataDir, std::move(setup.settings));
   hoops::Game& game = session.game();
   engine::App& app = session.app();
 
   std::string error;
-  auto desktop = frontend::Desktop::create(cl.desktop, error);
+  frontend::OpenFailure failure = frontend::OpenFailure::Other;
+  // A picture has no listener: no sound device, and no sounds synthesised for it.
+  frontend::DesktopOptions options = cl.desktop;
+  options.mute = options.mute || screenshot;
+  auto desktop = frontend::Desktop::create(options, error, &failure);
   if (!desktop) {
+    if (failure == frontend::OpenFailure::NoDisplay && !screenshot) return noDisplay(error);
     std::fprintf(stderr, "hoops: %s\n", error.c_str());
     return 1;
   }
@@ -169,12 +192,13 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     return hoops::kExitBadArgument;
   }
 
-  StandInScreens screens(game.host());
+  StandInScreens screens(game.host(), app);
   frontend::DesktopRun run;
   run.app = &app;
-  run.host = &screens;
+  // A replay steps exactly as the headless runner does, whatever the display's pace: the host's
+  // sheets confirm themselves behind it instead of holding the game still as the player's do.
+  run.host = setup.replay ? nullptr : &screens;
   if (setup.replay) {
-    // A replay steps exactly as the headless runner does, whatever the display's pace.
     run.frame = [&](float) {
       if (!session.frame()) app.quit();
     };
@@ -193,11 +217,15 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     }
     return 0;
   }
+  // Only a player's run opens pages in the browser; a screenshot run logs its links.
+  frontend::LinkOpener links;
+  app.setLinkOpener([&links](const std::string& url) { links.open(url); });
   desktop->play(run);
+  app.setLinkOpener(nullptr);
   // The window showed the storage notice while writes failed; the terminal hears it last.
   if (const std::string unsaved = app.prefs().unsavedSummary(); !unsaved.empty()) {
     std::fprintf(stderr, "hoops: at exit %s\n", unsaved.c_str());
-    return 1;
+    return hoops::kExitInternal;
   }
   return 0;
 }

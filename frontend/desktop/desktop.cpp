@@ -11,8 +11,8 @@
 #include "frontend/audio/mixer.h"
 #include "frontend/audio/sound_player.h"
 #include "frontend/desktop/log_printer.h"
+#include "frontend/desktop/play_session.h"
 #include "frontend/image/png.h"
-#include "frontend/input/input_router.h"
 #include "frontend/render/frame_renderer.h"
 #include "frontend/text/font_locator.h"
 #include "frontend/text/text_rasterizer.h"
@@ -24,6 +24,8 @@ namespace {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A longer stall (a dragged window, a debugger) must not become one huge step.
 constexpr double kMaxFrame = 0.1;
+// How long a paused game away from the player sleeps between looks at its events.
+constexpr int kAwayWaitMs = 100;
 
 double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -32,9 +34,10 @@ double seconds() {
 
 }  // namespace
 
-std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::string& error) {
+std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::string& error,
+                                         OpenFailure* failure) {
   std::unique_ptr<Desktop> d(new Desktop());
-  d->window_ = Window::open(options.window, error);
+  d->window_ = Window::open(options.window, error, failure);
   if (!d->window_) return nullptr;
   engine::log::info(d->window_->description());
 
@@ -47,7 +50,7 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
     }
     font = FontFile{options.fontFile, 0};
   } else {
-    font = locateFont(kInterfaceFontFamily, error);
+    font = locateInterfaceFont(error);
     if (!font) return nullptr;
   }
   d->text_ = TextRasterizer::open(*font, error);
@@ -55,22 +58,46 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
   d->renderer_ = FrameRenderer::create(*d->text_, error);
   if (!d->renderer_) return nullptr;
 
-  if (!options.mute) {
-    std::string audioError;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      audioError = std::string("no audio driver: ") + SDL_GetError();
-    } else {
-      d->audioStarted_ = true;
-      d->mixer_ = std::make_unique<Mixer>();
-      if (!d->mixer_->open(audioError)) d->mixer_.reset();
-    }
-    if (!d->mixer_) engine::log::warning("playing without sound (" + audioError + ")");
-  }
-  d->sounds_ = std::make_unique<SoundPlayer>(d->mixer_.get());
-  d->sounds_->preloadKnownClips();
+  d->sounds_ = std::make_unique<SoundPlayer>(nullptr);
+  if (!options.mute) d->openAudio();
   d->logPrinter_ = std::make_unique<LogPrinter>();
   return d;
 }
+
+void Desktop::openAudio() {
+  if (audioTried_) return;
+  audioTried_ = true;
+  std::string audioError;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    audioError = std::string("no audio driver: ") + SDL_GetError();
+  } else {
+    audioStarted_ = true;
+    mixer_ = std::make_unique<Mixer>();
+    if (!mixer_->open(audioError)) mixer_.reset();
+  }
+  if (!mixer_) {
+    engine::log::warning("playing without sound (" + audioError + ")");
+    return;
+  }
+  sounds_->setMixer(mixer_.get());
+  // Synthesised before play so the first basket does not stall; a muted run makes none.
+  sounds_->preloadKnownClips();
+}
+
+bool Desktop::audible() const { return sounds_->audible(); }
+
+void Desktop::setMuted(bool muted) {
+  if (!muted) openAudio();
+  if (!mixer_) return;
+  if (muted) mixer_->stopAll();
+  sounds_->setMixer(muted ? nullptr : mixer_.get());
+}
+
+void Desktop::setSoundPaused(bool paused) {
+  if (mixer_) mixer_->setPaused(paused);
+}
+
+bool Desktop::soundPaused() const { return mixer_ && mixer_->paused(); }
 
 Desktop::~Desktop() {
   sounds_.reset();
@@ -108,47 +135,43 @@ void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer)
 }
 
 void Desktop::play(const DesktopRun& run) {
-  attach(run);
-  InputRouter router(*run.app, run.host, &hostView_);
-  router.onDebugKey = [this] { events_.toggle(); };
+  PlaySession session(*this, run);
   double last = seconds();
   for (;;) {
     const double start = seconds();
-    bool open = true;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) open = router.handle(e, window_->viewport()) && open;
-    if (!open) {
-      run.app->quit();
-      break;
+    const auto dt = static_cast<float>(std::clamp(start - last, 0.0, kMaxFrame));
+    last = start;
+    if (!session.step(dt)) break;
+    // Out of the player's way there is nothing to hurry for: wake for the next event.
+    if (session.away()) {
+      SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+      continue;
     }
-    pointer_ = router.pointer();
-    router.deliver();
-    const double now = seconds();
-    const auto dt = static_cast<float>(std::clamp(now - last, 0.0, kMaxFrame));
-    last = now;
-    if (run.frame) {
-      run.frame(dt);
-    } else {
-      run.app->frame(dt);
-    }
-    window_->present(renderer_->target());
-    if (run.app->quitRequested()) break;
     // Without vsync (or on a faster display) hold the app's target rate.
     const int fps = run.app->time().targetFrameRate() > 0 ? run.app->time().targetFrameRate() : 60;
     const double left = 1.0 / fps - (seconds() - start);
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }
-  detach(run);
 }
 
 bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
                          const std::filesystem::path& file, std::string& error) {
   attach(run);
   pointer_.reset();
+  // Only the last picture is read, so only the last frame is drawn; the frames before it run
+  // the game alone (drawing never changes the game).
+  run.app->setRenderHook(nullptr);
+  bool drawn = false;
   const int frames = std::max(1, static_cast<int>(std::lround(secondsToRun * 60.0)));
   for (int i = 0; i < frames; ++i) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+    }
+    if (i == frames - 1) {
+      run.app->setRenderHook([this, &run, &drawn] {
+        render(run, std::nullopt);
+        drawn = true;
+      });
     }
     if (run.frame) {
       run.frame(kFixedFrame);
@@ -157,6 +180,8 @@ bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
     }
     if (run.app->quitRequested()) break;
   }
+  // A run that quit early ends on the frame it quit in.
+  if (!drawn) render(run, std::nullopt);
   const FrameTarget& target = renderer_->target();
   const Picture picture{target.width(), target.height(), target.readPixels()};
   detach(run);

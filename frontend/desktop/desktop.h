@@ -41,9 +41,11 @@ struct DesktopRun {
 /// The desktop game: window, renderer, text, sound and mouse input around one engine app.
 class Desktop {
  public:
-  /// Opens everything; null with `error` set (no display, no GL 3.3, font missing). A missing
-  /// sound device is not an error: the game runs silent and says so in the log.
-  static std::unique_ptr<Desktop> create(const DesktopOptions& options, std::string& error);
+  /// Opens everything; null with `error` set (no display, no GL 3.3, font missing) and
+  /// `failure`, when given, telling a missing display from the rest. A missing sound device is
+  /// not an error: the game runs silent and says so in the log.
+  static std::unique_ptr<Desktop> create(const DesktopOptions& options, std::string& error,
+                                         OpenFailure* failure = nullptr);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -60,10 +62,17 @@ class Desktop {
   FrameRenderer& renderer() { return *renderer_; }
   SoundPlayer& sounds() { return *sounds_; }
   /// Whether an audio device is playing the sounds (false when muted or without a device).
-  bool audible() const { return mixer_ != nullptr; }
+  bool audible() const;
+  /// Mutes or unmutes; unmuting opens the sound device if the game started muted.
+  void setMuted(bool muted);
+  /// Holds the sounds still while the game is paused, or lets them play on.
+  void setSoundPaused(bool paused);
+  bool soundPaused() const;
 
  private:
+  friend class PlaySession;
   Desktop() = default;
+  void openAudio();
   void attach(const DesktopRun& run);
   void detach(const DesktopRun& run);
   void render(const DesktopRun& run, std::optional<engine::vec2> pointer);
@@ -78,6 +87,7 @@ class Desktop {
   EventOverlay events_;
   std::optional<engine::vec2> pointer_;
   bool audioStarted_ = false;
+  bool audioTried_ = false;
 };
 
 }  // namespace frontend

@@ -2,15 +2,53 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "frontend/gl/gl.h"
+#include "frontend/image/icon.h"
 #include "frontend/render/frame_target.h"
 
 namespace frontend {
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+namespace {
+
+std::string displayName() {
+  for (const char* var : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* v = std::getenv(var); v && *v) return std::string(var) + "=" + v;
+  }
+  return "no DISPLAY or WAYLAND_DISPLAY";
+}
+
+void setIcon(SDL_Window* window) {
+  Picture icon = drawIcon(64);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return;  // a window without an icon is still a window
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool invisibleDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error,
+                                     OpenFailure* failure) {
+  if (failure) *failure = OpenFailure::Other;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start SDL video: ") + SDL_GetError() +
-            " (no display? run under xvfb-run -a, or set SDL_VIDEODRIVER=offscreen)";
+    error = "cannot open the display (" + displayName() + "): " + SDL_GetError();
+    if (failure) *failure = OpenFailure::NoDisplay;
+    return nullptr;
+  }
+  // Without a reachable display SDL falls back to a driver that draws nowhere; a player asking
+  // for a window would wait in front of nothing.
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!options.hidden && !(requested && *requested) && invisibleDriver(driver ? driver : "")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "cannot open the display (" + displayName() + ")";
+    if (failure) *failure = OpenFailure::NoDisplay;
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window());
@@ -28,6 +66,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  setIcon(w->window_);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -77,6 +116,14 @@ void Window::present(const FrameTarget& frame) {
   glClear(GL_COLOR_BUFFER_BIT);
   frame.blitToWindow(v.x, v.bottom(static_cast<int>(s.y)));
   SDL_GL_SwapWindow(window_);
+}
+
+void Window::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 std::string Window::description() const {

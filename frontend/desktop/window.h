@@ -12,6 +12,12 @@ namespace frontend {
 
 class FrameTarget;
 
+/// Why a window did not open.
+enum class OpenFailure {
+  NoDisplay,  ///< no display could be reached (SDL would only have offered an invisible one)
+  Other,
+};
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
@@ -23,8 +29,11 @@ struct WindowOptions {
 /// the window.
 class Window {
  public:
-  /// Opens the window; null with `error` set when there is no display or no GL 3.3.
-  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+  /// Opens the window; null with `error` (and `failure`, when given) set when there is no
+  /// display or no GL 3.3. A visible window is refused on SDL's offscreen and dummy drivers
+  /// unless SDL_VIDEODRIVER asks for them: the player would see nothing.
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error,
+                                      OpenFailure* failure = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -38,6 +47,9 @@ class Window {
   Viewport drawableViewport() const;
   /// Shows `frame` letterboxed in the window and swaps buffers.
   void present(const FrameTarget& frame);
+  /// Switches between the window and the whole screen (the desktop's own resolution).
+  void toggleFullscreen();
+  bool fullscreen() const;
   /// The video driver SDL picked and the GL behind the context, for the start-up log line.
   std::string description() const;
 

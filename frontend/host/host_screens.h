@@ -22,6 +22,9 @@ class HostScreens {
   virtual HostScreenState screen() const = 0;
   /// Hands the player's choice to the host, which answers the game as the SDK would.
   virtual void act(HostAction action) = 0;
+  /// Moves the host's own clock on by `dt` seconds while the game it covers stands still (a
+  /// rewarded video keeps counting down); hosts without a clock of their own ignore it.
+  virtual void advance(float /*dt*/) {}
 };
 
 }  // namespace frontend

@@ -1,0 +1,132 @@
+// The desktop's pause: a window out of the player's way, or a host screen over the game, holds
+// game time, the sounds and the store still, and the game resumes where it was.
+#include "frontend/desktop/play_session.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/app/app.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/scene.h"
+#include "frontend/host/host_screens.h"
+#include "tests/support/temp_dir.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// A host whose screen the test puts up and takes down; it counts the time it was given.
+class FakeHost : public HostScreens {
+ public:
+  HostScreenState screen() const override { return {kind, 0}; }
+  void act(HostAction) override {}
+  void advance(float dt) override { advanced += dt; }
+  HostScreenKind kind = HostScreenKind::None;
+  double advanced = 0;
+};
+
+void windowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(id);
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+class PlaySessionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<engine::App>(engine::AppOptions{dir_.path()});
+    app_->registerScene("empty",
+                        [](engine::Scene& s) { s.create("cam").addComponent<engine::Camera>(); });
+    ASSERT_TRUE(app_->loadSceneNow("empty"));
+    DesktopOptions options;
+    options.window = {270, 480, true, false};  // SDL's dummy audio device plays along
+    std::string error;
+    desktop_ = Desktop::create(options, error);
+    ASSERT_NE(desktop_, nullptr) << error;
+    run_.app = app_.get();
+    run_.host = &host_;
+  }
+  void TearDown() override {
+    desktop_.reset();
+    app_.reset();
+  }
+  /// Steps `n` frames; the game time they added.
+  double steps(PlaySession& session, int n) {
+    const double before = app_->time().time();
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(session.step(kFrame));
+    return app_->time().time() - before;
+  }
+
+  testing_support::TempDir dir_;
+  std::unique_ptr<engine::App> app_;
+  std::unique_ptr<Desktop> desktop_;
+  FakeHost host_;
+  DesktopRun run_;
+};
+
+TEST_F(PlaySessionTest, WindowAwayHoldsTheGameStillAndItResumesWhereItWas) {
+  PlaySession session(*desktop_, run_);
+  EXPECT_NEAR(steps(session, 10), 10 * kFrame, 1e-6);
+  ASSERT_TRUE(desktop_->audible());
+
+  // Each way the window leaves the player, and the way it comes back.
+  const std::pair<SDL_WindowEventID, SDL_WindowEventID> aways[] = {
+      {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+      {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+  };
+  for (const auto& [leave, back] : aways) {
+    SCOPED_TRACE(leave);
+    app_->prefs().setInt("Best", static_cast<int>(leave));
+    const std::int64_t frames = app_->time().frameCount();
+    windowEvent(leave);
+    EXPECT_EQ(steps(session, 30), 0.0);
+    EXPECT_TRUE(session.paused());
+    EXPECT_EQ(app_->time().frameCount(), frames) << "no frames while away";
+    EXPECT_TRUE(desktop_->soundPaused());
+    EXPECT_FALSE(app_->prefs().dirty()) << "the store was flushed on the way out";
+    EXPECT_EQ(engine::PreferenceStore(dir_.path() / "prefs.sqlite").getInt("Best", 0),
+              static_cast<int>(leave));
+
+    windowEvent(back);
+    EXPECT_NEAR(steps(session, 5), 5 * kFrame, 1e-6) << "no catching up on the time away";
+    EXPECT_FALSE(session.paused());
+    EXPECT_FALSE(desktop_->soundPaused());
+  }
+  EXPECT_EQ(host_.advanced, 0.0) << "no host screen was up";
+}
+
+TEST_F(PlaySessionTest, HostScreensHoldTheGameWhileTheirOwnClockRuns) {
+  PlaySession session(*desktop_, run_);
+  steps(session, 3);
+  for (HostScreenKind kind :
+       {HostScreenKind::Login, HostScreenKind::Video, HostScreenKind::ExitConfirm}) {
+    host_.kind = kind;
+    host_.advanced = 0;
+    EXPECT_EQ(steps(session, 45), 0.0);
+    EXPECT_TRUE(session.paused());
+    EXPECT_NEAR(host_.advanced, 45 * kFrame, 1e-6) << "a rewarded video keeps counting down";
+    host_.kind = HostScreenKind::None;
+    EXPECT_NEAR(steps(session, 2), 2 * kFrame, 1e-6);
+    EXPECT_FALSE(session.paused());
+  }
+}
+
+TEST_F(PlaySessionTest, AClickBringsAnUnfocusedWindowBack) {
+  // Without a window manager nothing may give the focus back; the player's click does.
+  PlaySession session(*desktop_, run_);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(steps(session, 3), 0.0);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_RIGHT;
+  ASSERT_EQ(SDL_PushEvent(&click), 1);
+  EXPECT_NEAR(steps(session, 1), kFrame, 1e-6);
+}
+
+}  // namespace
+}  // namespace frontend
