@@ -17,8 +17,8 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  /// Compiles and links; on failure returns an empty program and fills `error` with the
-  /// driver's log, prefixed by `name`.
+  /// Compiles and links, each source after the target's kShaderPrologue; on failure returns an
+  /// empty program and fills `error` with the driver's log, prefixed by `name`.
   static Program build(std::string_view name, std::string_view vertexSource,
                        std::string_view fragmentSource, std::string& error);
 

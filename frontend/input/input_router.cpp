@@ -1,7 +1,5 @@
 #include "frontend/input/input_router.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/app/app.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/host/host_screen_view.h"
@@ -13,46 +11,9 @@ bool InputRouter::hostScreenUp() const {
   return host_ && view_ && host_->screen().kind != HostScreenKind::None;
 }
 
-bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
-  auto toScreen = [&](int x, int y) {
-    return windowToScreen({static_cast<float>(x), static_cast<float>(y)}, viewport,
-                          app_.screenSize());
-  };
-  switch (e.type) {
-    case SDL_QUIT:
-      return false;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE && route_ == Route::None) pointer_.reset();
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) press(toScreen(e.button.x, e.button.y));
-      break;
-    case SDL_MOUSEMOTION:
-      move(toScreen(e.motion.x, e.motion.y));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) release(toScreen(e.button.x, e.button.y));
-      break;
-    case SDL_KEYDOWN:
-      if (e.key.repeat == 0 &&
-          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-           e.key.keysym.sym == SDLK_AC_BACK)) {
-        back();
-      }
-      if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F3 && onDebugKey) onDebugKey();
-      break;
-    default:
-      break;
-  }
-  return true;
-}
-
 void InputRouter::press(engine::vec2 screen) {
   pointer_ = screen;
   if (route_ != Route::None) return;  // a second press before the release: ignore
-  // Keep receiving the release when the player lets go outside the window.
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_CaptureMouse(SDL_TRUE);
   if (hostScreenUp()) {
     route_ = Route::Host;
     view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen));
@@ -70,7 +31,6 @@ void InputRouter::move(engine::vec2 screen) {
 
 void InputRouter::release(engine::vec2 screen) {
   pointer_ = screen;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_CaptureMouse(SDL_FALSE);
   const Route route = route_;
   route_ = Route::None;
   if (route == Route::Game) {

@@ -18,8 +18,10 @@ namespace frontend {
 class HostScreens;
 class HostScreenView;
 
-/// Turns SDL events into the engine's input: the left mouse button is the primary pointer
-/// (press, move, release in the engine's screen space), Escape and Backspace are the back key.
+/// Turns a platform's pointer and back key into the engine's input: the primary pointer
+/// (press, move, release in the engine's screen space) and the back key. On the desktop, SDL
+/// events arrive through handle() (the left mouse button is the pointer, Escape and Backspace
+/// are the back key); the browser calls the pointer operations itself.
 /// While a host screen is up, presses and the back key go to that screen instead. A press
 /// keeps its route until its release, so a swipe never ends half in the game.
 ///
@@ -33,8 +35,13 @@ class InputRouter {
       : app_(app), host_(host), view_(view) {}
 
   /// Handles one event with the game's area of the window at `viewport` (mouse units).
-  /// Returns false when the player closed the window.
+  /// Returns false when the player closed the window. Desktop only (frontend/input/sdl_events).
   bool handle(const SDL_Event& event, const Viewport& viewport);
+  /// The primary pointer, in engine screen pixels, and the back key.
+  void press(engine::vec2 screen);
+  void move(engine::vec2 screen);
+  void release(engine::vec2 screen);
+  void back();
   /// Hands the held game pointer events due this frame to the app's input; call once before
   /// each frame.
   void deliver();
@@ -52,10 +59,6 @@ class InputRouter {
     engine::vec2 position;
   };
   bool hostScreenUp() const;
-  void press(engine::vec2 screen);
-  void move(engine::vec2 screen);
-  void release(engine::vec2 screen);
-  void back();
 
   engine::App& app_;
   HostScreens* host_;

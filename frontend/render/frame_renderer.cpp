@@ -6,7 +6,7 @@
 
 namespace frontend {
 
-std::unique_ptr<FrameRenderer> FrameRenderer::create(TextRasterizer& text, std::string& error) {
+std::unique_ptr<FrameRenderer> FrameRenderer::create(TextSource& text, std::string& error) {
   std::unique_ptr<FrameRenderer> r(new FrameRenderer(text));
   if (!r->scene_.init(error) || !r->batch_.init(error)) return nullptr;
   return r;

@@ -27,7 +27,7 @@ class HostScreenView;
 class FrameRenderer {
  public:
   /// Builds the GL resources (needs a current context); null with `error` set on failure.
-  static std::unique_ptr<FrameRenderer> create(TextRasterizer& text, std::string& error);
+  static std::unique_ptr<FrameRenderer> create(TextSource& text, std::string& error);
 
   struct Overlay {
     const HostScreenView* view = nullptr;
@@ -44,7 +44,7 @@ class FrameRenderer {
   int uiDrawCalls() const { return batch_.drawCalls(); }
 
  private:
-  explicit FrameRenderer(TextRasterizer& text)
+  explicit FrameRenderer(TextSource& text)
       : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
   FrameTarget target_;

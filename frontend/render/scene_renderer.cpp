@@ -77,8 +77,8 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::buildLit(LitProgram& lit, int style, int pointLights, std::string& error) {
-  const std::string head = "#version 330 core\n#define STYLE " + std::to_string(style) +
-                           "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n";
+  const std::string head = "#define STYLE " + std::to_string(style) + "\n#define POINT_LIGHTS " +
+                           std::to_string(pointLights) + "\n";
   lit.program = gl::Program::build("lit style " + std::to_string(style),
                                    head + shaders::kLitCommon + shaders::kLitVertex,
                                    head + shaders::kLitCommon + shaders::kLitFragment, error);
@@ -397,7 +397,6 @@ void SceneRenderer::render(const engine::App& app) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  glClearDepth(1.0);
   glClear(GL_DEPTH_BUFFER_BIT);
 
   const engine::vec2 screen = app.screenSize();

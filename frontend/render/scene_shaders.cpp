@@ -237,7 +237,7 @@ void main() {
 }
 )";
 
-const char* const kBackgroundVertex = R"(#version 330 core
+const char* const kBackgroundVertex = R"(
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -246,7 +246,7 @@ void main() {
 }
 )";
 
-const char* const kBackgroundFragment = R"(#version 330 core
+const char* const kBackgroundFragment = R"(
 in vec2 vUv;
 uniform vec3 uTop;
 uniform vec3 uBottom;
@@ -258,7 +258,7 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
+const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 iCenterSize;
 layout(location = 2) in vec4 iColor;
@@ -278,7 +278,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(#version 330 core
+const char* const kParticleFragment = R"(
 in vec2 vUv;
 flat in vec4 vColor;
 flat in int vShape;

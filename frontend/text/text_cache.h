@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frontend/gl/gl_object.h"
-#include "frontend/text/text_rasterizer.h"
+#include "frontend/text/text_source.h"
 #include "frontend/util/lru_cache.h"
 
 namespace frontend {
@@ -23,7 +23,7 @@ struct TextKeyHash {
     return std::hash<std::string>{}(k.text) ^
            (static_cast<std::size_t>(k.pixelSize) * 0x9E3779B1u) ^
            (static_cast<std::size_t>(k.wrapWidth) << 20) ^
-           (static_cast<std::size_t>(k.align) << 40);
+           (static_cast<std::size_t>(k.align) << 30);  // within 32 bits: WebAssembly
   }
 };
 
@@ -39,7 +39,7 @@ struct TextTexture {
 /// beyond a capacity at the end of each frame. Needs a current GL context.
 class TextCache {
  public:
-  explicit TextCache(TextRasterizer& rasterizer, std::size_t capacity = 256)
+  explicit TextCache(TextSource& rasterizer, std::size_t capacity = 256)
       : rasterizer_(rasterizer), capacity_(capacity) {}
 
   /// The texture of `text`, rendering and uploading it on first use; null for text that
@@ -51,7 +51,7 @@ class TextCache {
   std::size_t size() const { return cache_.size(); }
 
  private:
-  TextRasterizer& rasterizer_;
+  TextSource& rasterizer_;
   std::size_t capacity_;
   LruCache<TextKey, TextTexture, TextKeyHash> cache_;
 };

@@ -113,7 +113,7 @@ int UiBatch::programOf(UiShape shape) {
 
 bool UiBatch::init(std::string& error) {
   for (int i = 0; i < kPrograms; ++i) {
-    const std::string head = "#version 330 core\n#define PROGRAM " + std::to_string(i) + "\n";
+    const std::string head = "#define PROGRAM " + std::to_string(i) + "\n";
     programs_[i] =
         gl::Program::build("ui " + std::to_string(i), head + kVertex, head + kFragment, error);
     if (!programs_[i]) return false;
