@@ -3,7 +3,7 @@
 # behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 
 echo "== format"
 if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror; then

@@ -34,10 +34,11 @@ SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   return e;
 }
 
-SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
+SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
@@ -122,6 +123,23 @@ TEST_F(InputRouterTest, EscapeAndBackspaceAreTheBackKey) {
   }
   send(key(SDLK_ESCAPE, 1));  // auto-repeat of a held key
   send(key(SDLK_SPACE));
+  frame();
+  EXPECT_FALSE(app.input().backPressed());
+}
+
+TEST_F(InputRouterTest, MMutesAndF11OrAltEnterSwitchFullscreen) {
+  int mutes = 0;
+  int fullscreens = 0;
+  router.onMuteKey = [&] { ++mutes; };
+  router.onFullscreenKey = [&] { ++fullscreens; };
+  send(key(SDLK_m));
+  send(key(SDLK_m, 1));  // held down: once
+  send(key(SDLK_F11));
+  send(key(SDLK_RETURN, 0, KMOD_LALT));
+  send(key(SDLK_KP_ENTER, 0, KMOD_RALT));
+  send(key(SDLK_RETURN));  // Enter alone is no switch
+  EXPECT_EQ(mutes, 1);
+  EXPECT_EQ(fullscreens, 3);
   frame();
   EXPECT_FALSE(app.input().backPressed());
 }

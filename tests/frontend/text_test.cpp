@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/events/log.h"
 
 #include "frontend/text/font_locator.h"
 #include "frontend/text/text_rasterizer.h"
+#include "tests/support/temp_dir.h"
 
 namespace frontend {
 namespace {
@@ -29,6 +37,75 @@ TEST(FontLocator, AMissingFamilyNamesThePackageToInstall) {
   EXPECT_FALSE(locateFont("No Such Family 12345", error));
   EXPECT_NE(error.find("fonts-wqy-microhei"), std::string::npos) << error;
   EXPECT_NE(error.find("--font"), std::string::npos) << error;
+}
+
+/// A fontconfig configuration of its own for one test: the given font folders, a cache in a
+/// temporary directory, and WenQuanYi Micro Hei renamed so that only its language finds it.
+class PrivateFontconfig {
+ public:
+  explicit PrivateFontconfig(std::initializer_list<const char*> dirs) {
+    std::ofstream conf(dir_ / "fonts.conf");
+    conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+    for (const char* d : dirs) conf << "  <dir>" << d << "</dir>\n";
+    conf << "  <cachedir>" << (dir_ / "cache").string() << "</cachedir>\n"
+         << "  <match target=\"scan\"><test name=\"family\"><string>WenQuanYi Micro Hei</string>"
+         << "</test><edit name=\"family\" mode=\"assign_replace\"><string>Other Hei</string>"
+         << "</edit></match>\n</fontconfig>\n";
+    conf.close();
+    setenv("FONTCONFIG_FILE", (dir_ / "fonts.conf").c_str(), 1);
+  }
+  ~PrivateFontconfig() { unsetenv("FONTCONFIG_FILE"); }
+  PrivateFontconfig(const PrivateFontconfig&) = delete;
+  PrivateFontconfig& operator=(const PrivateFontconfig&) = delete;
+
+ private:
+  testing_support::TempDir dir_;
+};
+
+std::vector<std::string> warnings;
+
+void recordWarnings() {
+  warnings.clear();
+  engine::log::setSink([](engine::log::Level level, std::string_view text) {
+    if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+  });
+}
+
+TEST(FontLocator, WithoutWenQuanYiASimplifiedChineseFontWithDigitsIsTaken) {
+  recordWarnings();
+  std::string error;
+  {
+    PrivateFontconfig only({"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/wqy"});
+    const auto font = locateInterfaceFont(error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_EQ(font->path.filename(), "wqy-microhei.ttc");
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("Other Hei"), std::string::npos) << warnings[0];
+  {
+    // Latin fonts alone do not draw the interface.
+    PrivateFontconfig latin({"/usr/share/fonts/truetype/dejavu"});
+    EXPECT_FALSE(locateInterfaceFont(error));
+    EXPECT_NE(error.find("fonts-wqy-microhei"), std::string::npos) << error;
+  }
+  engine::log::setSink(nullptr);
+}
+
+TEST(TextRasterizer, AFontLackingGlyphsIsSaidOnceWithTheCharacters) {
+  std::string error;
+  const auto font = locateFont(kInterfaceFontFamily, error);
+  ASSERT_TRUE(font) << error;
+  auto rasterizer = TextRasterizer::open(*font, error);
+  ASSERT_NE(rasterizer, nullptr) << error;
+  recordWarnings();
+  rasterizer->render("当前分数:12", 40, 0);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(rasterizer->missing("x\U0001F3C0y\U0001F3C0\U0001F525"), U"\U0001F3C0\U0001F525");
+  rasterizer->render("\U0001F3C0 3", 40, 0);
+  rasterizer->render("\U0001F525", 40, 0);
+  engine::log::setSink(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("U+1F3C0"), std::string::npos) << warnings[0];
 }
 
 TEST(TextRasterizer, AnUnreadableFontFileIsAnError) {
