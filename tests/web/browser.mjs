@@ -1,0 +1,89 @@
+// Serves the built site and drives it in Debian's headless Chromium through the DevTools
+// protocol (puppeteer-core, no browser of its own).
+import http from "node:http";
+import fs from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+};
+
+/// A static server for `root` on a free local port: {url, close()}.
+export async function serve(root) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = path.join(root, name === "/" ? "index.html" : name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/// Headless Chromium with WebGL 2 through SwiftShader; as root it needs --no-sandbox.
+export function launch(width = 540, height = 960) {
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", `--window-size=${width},${height}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({
+    executablePath: process.env.HOOPS_CHROMIUM || "/usr/bin/chromium",
+    headless: "new",
+    args,
+  });
+}
+
+/// A page at `width` x `height` that records console errors and uncaught exceptions.
+export async function openPage(context, width = 540, height = 960) {
+  const page = await context.newPage();
+  await page.setViewport({ width, height, hasTouch: true, isMobile: true });
+  page.errors = [];
+  page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  return page;
+}
+
+/// Loads the game and waits until its first frame; `query` like "?manual=1&scene=game".
+export async function start(page, url, query = "") {
+  await page.goto(url + query, { waitUntil: "load" });
+  await page.waitForFunction(() => window.hoops && window.hoops.firstFrameMs !== null, { timeout: 30000 });
+}
+
+export const step = (page, frames) => page.evaluate((n) => hoops.step(n), frames);
+export const events = (page) => page.evaluate(() => hoops.events);
+
+/// A finger down, moved over `frames` frames and lifted at `release`, as the page's touch
+/// events, one frame stepped after each (the game samples its pointer once a frame).
+export async function swipe(page, press, release, frames) {
+  const cdp = await page.createCDPSession();
+  const touch = async (type, p) => {
+    await cdp.send("Input.dispatchTouchEvent", {
+      type,
+      touchPoints: type === "touchEnd" ? [] : [{ x: p.x, y: p.y, id: 1 }],
+    });
+    await step(page, 1);
+  };
+  await touch("touchStart", press);
+  for (let f = 1; f <= frames; ++f) {
+    const t = f / (frames + 1);
+    await touch("touchMove", { x: press.x + (release.x - press.x) * t, y: press.y + (release.y - press.y) * t });
+  }
+  // The lift comes with the finger at the release point, in the same frame.
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: release.x, y: release.y, id: 1 }] });
+  await touch("touchEnd", release);
+  await cdp.detach();
+}
+
+/// A tap on the named object, where a player would touch it.
+export async function tap(page, name) {
+  const p = await page.evaluate((n) => hoops.touchPoint(n), name);
+  if (!p) throw new Error(`nothing called '${name}' to tap`);
+  await swipe(page, p, p, 0);
+}

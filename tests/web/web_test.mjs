@@ -1,0 +1,145 @@
+// The WebAssembly build in headless Chromium: it loads cleanly, a touch swipe from the ball
+// scores, the saved record survives a reload, and refused storage plays on in memory.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import path from "node:path";
+import { serve, launch, openPage, start, step, events, swipe, tap } from "./browser.mjs";
+
+const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+const texts = (list, obj) => list.filter((e) => e.ev === "text" && e.obj === obj).map((e) => e.text);
+
+test("a touch swipe from the ball scores, with no console error", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await start(page, server.url, "?manual=1&scene=game");
+  await step(page, 120);
+  const plan = await page.evaluate(() => hoops.planShot());
+  assert.ok(plan, "a ball in hand to swipe from");
+  await swipe(page, plan.press, plan.release, plan.frames);
+  await step(page, 240);
+  const all = await events(page);
+  assert.ok(all.some((e) => e.ev === "sound" && e.clip === "hitnetSound"), "the net was heard");
+  assert.ok(texts(all, "scoreLabel").includes("当前分数:1"), texts(all, "scoreLabel").join(", "));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("a second touch does not take over the first one's swipe", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await start(page, server.url, "?manual=1&scene=game");
+  await step(page, 120);
+  const plan = await page.evaluate(() => hoops.planShot());
+  const cdp = await page.createCDPSession();
+  const first = { x: plan.press.x, y: plan.press.y, id: 1 };
+  const second = { x: 30, y: 30, id: 2 };
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first] });
+  await step(page, 1);
+  // The second finger lands and wanders off while the first holds still, then lifts first.
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first, second] });
+  await step(page, 1);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [first, { ...second, y: 400 }] });
+  await step(page, 1);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [first] });
+  await step(page, 1);
+  // The first finger now makes the real swipe and scores.
+  for (let f = 1; f <= plan.frames; ++f) {
+    const t = f / (plan.frames + 1);
+    const p = { x: plan.press.x + (plan.release.x - plan.press.x) * t, y: plan.press.y + (plan.release.y - plan.press.y) * t, id: 1 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [p] });
+    await step(page, 1);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ ...plan.release, id: 1 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await step(page, 240);
+  const all = await events(page);
+  assert.ok(texts(all, "scoreLabel").includes("当前分数:1"), texts(all, "scoreLabel").join(", "));
+  await context.close();
+});
+
+/// Steps through the splash to the login scene and agrees there: the consent the record keeps.
+async function agree(page) {
+  await step(page, 60);
+  await tap(page, "yes");  // the splash's agreement
+  await step(page, 150);  // the login scene and its consent panel sliding in
+  await tap(page, "yes");
+}
+
+test("the consent survives a reload; the first visit asks, the second does not", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await start(page, server.url, "?manual=1");
+  await agree(page);
+  // The consent's flush is durable in the frame that made it, before the next one.
+  const flushed = await page.evaluate(() => ({
+    flush: hoops.events.some((e) => e.ev === "flush"),
+    record: Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)]),
+  }));
+  assert.ok(flushed.flush);
+  assert.equal(flushed.record.length, 1);
+  const [key, stored] = flushed.record[0];
+  assert.equal(key, "hoops:/hoops/data/prefs.sqlite");
+  const firstRun = await events(page);
+  const written = firstRun.filter((e) => e.ev === "pref");
+  assert.ok(written.some((e) => e.key === "Useragree" && e.value === 1));
+  // Every key with the type it was written with, as the desktop's store keeps them.
+  const rows = JSON.parse(stored).rows;
+  for (const e of written) {
+    assert.deepEqual(rows[e.key], typeof e.value === "number" ? { int: e.value } : { text: e.value }, e.key);
+  }
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.hoops && window.hoops.firstFrameMs !== null);
+  await step(page, 60);
+  await tap(page, "yes");
+  await step(page, 150);
+  const panel = (await events(page)).filter((e) => e.ev === "active" && e.obj === "firstpanel");
+  assert.equal(panel.at(-1).on, false, "the consent panel stays closed");
+  assert.equal(await page.evaluate(() => hoops.touchPoint("yes")), null);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Storage that cannot be reached at all (blocked site data) and storage that takes no writes
+// (a private window, a full quota).
+const refusals = {
+  "blocked": () => {
+    Object.defineProperty(window, "localStorage", {
+      get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
+    });
+  },
+  "over quota": () => {
+    Storage.prototype.setItem = () => { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  },
+};
+
+for (const [name, refuse] of Object.entries(refusals)) {
+  test(`storage that is ${name} plays on in memory with a notice`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await page.evaluateOnNewDocument(refuse);
+    await start(page, server.url, "?manual=1");
+    await agree(page);
+    await step(page, 60);
+    const notice = await page.evaluate(() => document.getElementById("notice").textContent);
+    assert.match(notice, /不会被保存/);
+    // The game went on past the consent, which it holds in memory.
+    const all = await events(page);
+    assert.ok(all.some((e) => e.ev === "pref" && e.key === "Useragree"));
+    assert.equal(await page.evaluate(() => hoops.touchPoint("yes")), null);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}

@@ -1,0 +1,341 @@
+// The game in a browser: WebGL 2 on the page's canvas, the first touch (or the mouse) as the
+// pointer, Escape and Backspace as the back key, Web Audio for sound.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bootstrap.h"
+#include "app/sim/bot.h"
+#include "app/sim/scenario_driver.h"
+#include "engine/app/app.h"
+#include "engine/events/log.h"
+#include "frontend/host/host_screen_view.h"
+#include "frontend/input/input_router.h"
+#include "frontend/input/viewport.h"
+#include "frontend/render/frame_renderer.h"
+#include "web/platform/page_events.h"
+#include "web/platform/stand_in_screens.h"
+#include "web/platform/web_sounds.h"
+#include "web/text/font_text.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kFontFile = "/hoops/interface.ttf";
+constexpr const char* kDataDir = "/hoops/data";
+constexpr float kAspect = 9.0f / 16.0f;
+constexpr float kFixedFrame = 1.0f / 60.0f;
+// A longer stall (a hidden tab, a debugger) must not become one huge step.
+constexpr double kMaxFrame = 0.1;
+
+// What the page asked for in its address (web/page/index.html reads the query).
+EM_JS(char*, hoops_query, (const char* name), {
+  const v = new URLSearchParams(location.search).get(UTF8ToString(name));
+  return v == = null ? 0 : allocateUTF8(v);
+});
+EM_JS(void, hoops_open_link, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+EM_JS(void, hoops_started, (), {
+  if (Module.hoopsStarted) Module.hoopsStarted();
+});
+EM_JS(void, hoops_resume_audio, (), {
+  if (Module.hoopsAudio) Module.hoopsAudio.resume();
+});
+EM_JS(void, hoops_quit, (), {
+  if (Module.hoopsQuit) Module.hoopsQuit();
+});
+
+std::optional<std::string> query(const char* name) {
+  char* v = hoops_query(name);
+  if (!v) return std::nullopt;
+  std::string out(v);
+  std::free(v);
+  return out;
+}
+
+class WebGame {
+ public:
+  bool start(std::string& error);
+  void frame(float dt);
+  bool manual() const { return manual_; }
+  engine::App& app() { return game_->app(); }
+  const frontend::FrameRenderer& renderer() const { return *renderer_; }
+  const sim::Bot& planner() const { return *planner_; }
+  /// An engine screen point in the page's CSS pixels (origin top left).
+  engine::vec2 toPage(engine::vec2 screen) const;
+
+ private:
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  void fitCanvas();
+  engine::vec2 toScreen(double cssX, double cssY) const;
+  void firstGesture();
+  void render();
+
+  std::unique_ptr<hoops::Game> game_;
+  std::unique_ptr<web::FontText> text_;
+  std::unique_ptr<frontend::FrameRenderer> renderer_;
+  std::unique_ptr<web::StandInScreens> screens_;
+  std::unique_ptr<frontend::InputRouter> router_;
+  std::unique_ptr<sim::Bot> planner_;  ///< only plans swipes for the page's tests; never plays
+  frontend::HostScreenView hostView_;
+  web::PageEvents pageEvents_;
+  web::WebSounds sounds_;
+  frontend::Viewport viewport_;
+  int canvasWidth_ = 0;
+  int canvasHeight_ = 0;
+  double pixelRatio_ = 1;
+  long touchId_ = -1;  ///< the touch that is the pointer; -1: none
+  bool gesture_ = false;
+  bool manual_ = false;
+};
+
+bool WebGame::start(std::string& error) {
+  std::ifstream font(kFontFile, std::ios::binary);
+  text_ = web::FontText::open(std::vector<unsigned char>(std::istreambuf_iterator<char>(font), {}),
+                              error);
+  if (!text_) return false;
+
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 2;
+  attrs.minorVersion = 0;
+  attrs.alpha = false;
+  attrs.depth = false;  // every frame is drawn into the renderer's own framebuffer
+  attrs.antialias = false;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (context <= 0) {
+    error = "this browser offers no WebGL 2";
+    return false;
+  }
+  emscripten_webgl_make_context_current(context);
+
+  // ?manual=1: the page steps fixed frames itself (tests and pictures); nobody answers the host.
+  manual_ = query("manual").value_or("") == "1";
+  hoops::LaunchOptions launch;
+  // Names the record in browser storage (web/storage); the folder itself is in memory.
+  launch.dataDir = kDataDir;
+  launch.settings.host.autoConfirm = manual_;
+  game_ = std::make_unique<hoops::Game>(launch);
+  engine::App& app = game_->app();
+  app.events().addSink(&pageEvents_);
+  app.events().addSink(&sounds_);
+  app.setLinkOpener([](const std::string& url) { hoops_open_link(url.c_str()); });
+
+  renderer_ = frontend::FrameRenderer::create(*text_, error);
+  if (!renderer_) return false;
+  screens_ = std::make_unique<web::StandInScreens>(game_->host());
+  router_ = std::make_unique<frontend::InputRouter>(app, screens_.get(), &hostView_);
+  planner_ = std::make_unique<sim::Bot>(app);
+  app.setRenderHook([this] { render(); });
+
+  const std::string scene = query("scene").value_or("");
+  if (!game_->open(scene)) {
+    error = "unknown scene '" + scene + "'";
+    return false;
+  }
+  emscripten_set_touchstart_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, true, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, true, onTouch);
+  emscripten_set_mousedown_callback(kCanvas, this, true, onMouse);
+  emscripten_set_mousemove_callback(kCanvas, this, true, onMouse);
+  emscripten_set_mouseup_callback(kCanvas, this, true, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
+  fitCanvas();
+  return true;
+}
+
+void WebGame::fitCanvas() {
+  double cssWidth = 0;
+  double cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  // Draw at the screen's own pixel density so text and edges stay sharp on a phone.
+  pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
+  const int w = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
+  if (w != canvasWidth_ || h != canvasHeight_) {
+    emscripten_set_canvas_element_size(kCanvas, w, h);
+    canvasWidth_ = w;
+    canvasHeight_ = h;
+  }
+  viewport_ = frontend::Viewport::letterbox(w, h, kAspect);
+}
+
+engine::vec2 WebGame::toScreen(double cssX, double cssY) const {
+  return frontend::windowToScreen(
+      {static_cast<float>(cssX * pixelRatio_), static_cast<float>(cssY * pixelRatio_)}, viewport_,
+      game_->app().screenSize());
+}
+
+engine::vec2 WebGame::toPage(engine::vec2 screen) const {
+  const engine::vec2 logical = game_->app().screenSize();
+  const float x =
+      static_cast<float>(viewport_.x) + screen.x / logical.x * static_cast<float>(viewport_.width);
+  const float y = static_cast<float>(viewport_.y) +
+                  (1.0f - screen.y / logical.y) * static_cast<float>(viewport_.height);
+  return engine::vec2(x, y) / static_cast<float>(pixelRatio_);
+}
+
+void WebGame::firstGesture() {
+  if (gesture_) return;
+  gesture_ = true;
+  hoops_resume_audio();
+}
+
+EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+  auto& g = *static_cast<WebGame*>(self);
+  g.firstGesture();
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const engine::vec2 at = g.toScreen(t.targetX, t.targetY);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && g.touchId_ < 0) {
+      g.touchId_ = t.identifier;
+      g.router_->press(at);
+    } else if (t.identifier == g.touchId_) {
+      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        g.router_->move(at);
+      } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        g.router_->release(at);
+        g.touchId_ = -1;
+      }
+    }
+  }
+  return true;  // no scrolling, zooming or emulated mouse events
+}
+
+EM_BOOL WebGame::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+  auto& g = *static_cast<WebGame*>(self);
+  const engine::vec2 at = g.toScreen(e->targetX, e->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    g.router_->move(at);
+  } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+    g.firstGesture();
+    g.router_->press(at);
+  } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    g.router_->release(at);
+  }
+  return true;
+}
+
+EM_BOOL WebGame::onKey(int /*type*/, const EmscriptenKeyboardEvent* e, void* self) {
+  auto& g = *static_cast<WebGame*>(self);
+  const std::string key = e->key;
+  if (key != "Escape" && key != "Backspace") return false;
+  // Backspace must not take the browser back a page.
+  if (!e->repeat) g.router_->back();
+  return true;
+}
+
+void WebGame::render() {
+  frontend::FrameRenderer::Overlay overlay;
+  overlay.view = &hostView_;
+  overlay.screen = screens_->screen();
+  renderer_->draw(game_->app(),
+                  {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)},
+                  router_->pointer(), overlay);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, canvasWidth_, canvasHeight_);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  renderer_->target().blitToWindow(viewport_.x, viewport_.bottom(canvasHeight_));
+}
+
+void WebGame::frame(float dt) {
+  fitCanvas();
+  router_->deliver();
+  game_->frame(dt);
+  if (game_->app().quitRequested()) {
+    emscripten_cancel_main_loop();
+    hoops_quit();
+  }
+}
+
+WebGame* theGame = nullptr;
+double lastFrame = 0;
+
+void browserFrame() {
+  const double now = emscripten_get_now() / 1000.0;
+  const auto dt = static_cast<float>(std::clamp(now - lastFrame, 0.0, kMaxFrame));
+  lastFrame = now;
+  theGame->frame(dt);
+}
+
+}  // namespace
+
+extern "C" {
+
+/// Runs `frames` frames of exactly 1/60 s at once (the page's tests and pictures).
+EMSCRIPTEN_KEEPALIVE void hoops_step(int frames) {
+  for (int i = 0; i < frames && theGame; ++i) theGame->frame(kFixedFrame);
+}
+
+/// The last picture's RGBA pixels, rows top to bottom, in a buffer the caller frees; its size
+/// goes to `width` and `height`.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* hoops_read_frame(int* width, int* height) {
+  if (!theGame) return nullptr;
+  const frontend::FrameTarget& target = theGame->renderer().target();
+  const std::vector<std::uint8_t> pixels = target.readPixels();
+  *width = target.width();
+  *height = target.height();
+  auto* out = static_cast<std::uint8_t*>(std::malloc(pixels.size()));
+  std::copy(pixels.begin(), pixels.end(), out);
+  return out;
+}
+
+/// Where a player would touch the named object, in CSS pixels; false when nothing active has
+/// that name.
+EMSCRIPTEN_KEEPALIVE bool hoops_touch_point(const char* name, float* xy) {
+  if (!theGame) return false;
+  const auto p = sim::touchPointOf(theGame->app(), name);
+  if (!p) return false;
+  const engine::vec2 page = theGame->toPage(*p);
+  xy[0] = page.x;
+  xy[1] = page.y;
+  return true;
+}
+
+/// A scoring swipe from what the screen shows now, as the runner's bot would make it: press x,
+/// y, release x, y (CSS pixels) and the frames between them; false while no ball is in hand.
+EMSCRIPTEN_KEEPALIVE bool hoops_plan_shot(float* out) {
+  if (!theGame) return false;
+  const auto plan = theGame->planner().plan(false);
+  if (!plan) return false;
+  const engine::vec2 press = theGame->toPage(plan->press);
+  const engine::vec2 release = theGame->toPage(plan->release);
+  out[0] = press.x;
+  out[1] = press.y;
+  out[2] = release.x;
+  out[3] = release.y;
+  out[4] = static_cast<float>(plan->swipeFrames);
+  return true;
+}
+
+}  // extern "C"
+
+int main() {
+  static WebGame game;
+  std::string error;
+  if (!game.start(error)) {
+    engine::log::error("hoops: " + error);
+    std::fprintf(stderr, "hoops: %s\n", error.c_str());
+    return 1;
+  }
+  theGame = &game;
+  hoops_started();
+  if (!game.manual()) {
+    lastFrame = emscripten_get_now() / 1000.0;
+    emscripten_set_main_loop(browserFrame, 0, false);
+  }
+  return 0;
+}

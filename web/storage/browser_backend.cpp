@@ -1,0 +1,170 @@
+#include "web/storage/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/events/log.h"
+
+namespace web {
+
+namespace {
+
+// Each call answers "ok:<text>", "absent:" or "refused:<why>" in a buffer the caller frees. The
+// record's path names a local storage key in a browser and a JSON file under node.
+EM_JS(char*, hoops_storage_read, (const char* key), {
+  const name = UTF8ToString(key);
+  try {
+    let text = null;
+    if (typeof localStorage != = "undefined") {
+      text = localStorage.getItem("hoops:" + name);
+    } else {
+      const fs = require("fs");
+      if (fs.existsSync(name + ".json")) text = fs.readFileSync(name + ".json", "utf8");
+    }
+    return allocateUTF8(text == = null ? "absent:" : "ok:" + text);
+  } catch (e) {
+    return allocateUTF8("refused:" + (e && e.name ? e.name + ": " + e.message : String(e)));
+  }
+});
+EM_JS(char*, hoops_storage_write, (const char* key, const char* value), {
+  const name = UTF8ToString(key);
+  const text = UTF8ToString(value);
+  try {
+    if (typeof localStorage != = "undefined") {
+      localStorage.setItem("hoops:" + name, text);
+    } else {
+      // Written beside, synced and renamed over: a crash leaves the old record or the new one.
+      const fs = require("fs");
+      const temporary = name + ".json.new";
+      const fd = fs.openSync(temporary, "w");
+      fs.writeSync(fd, text);
+      fs.fsyncSync(fd);
+      fs.closeSync(fd);
+      fs.renameSync(temporary, name + ".json");
+    }
+    return allocateUTF8("ok:");
+  } catch (e) {
+    return allocateUTF8("refused:" + (e && e.name ? e.name + ": " + e.message : String(e)));
+  }
+});
+EM_JS(void, hoops_storage_notice, (const char* text), {
+  if (typeof Module.hoopsNotice == = "function") Module.hoopsNotice(UTF8ToString(text));
+});
+
+struct Answer {
+  std::string status;
+  std::string text;
+};
+
+Answer take(char* raw) {
+  std::string all(raw);
+  std::free(raw);
+  const auto colon = all.find(':');
+  return {all.substr(0, colon), all.substr(colon + 1)};
+}
+
+constexpr const char* kRefusedNotice = "浏览器不允许保存进度：本次游戏的进度不会被保存";
+
+}  // namespace
+
+std::string encodeRecord(const std::map<std::string, engine::PrefValue, std::less<>>& record) {
+  nlohmann::json rows = nlohmann::json::object();
+  for (const auto& [key, value] : record) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      rows[key] = {{"int", *i}};
+    } else {
+      rows[key] = {{"text", std::get<std::string>(value)}};
+    }
+  }
+  return nlohmann::json{{"version", 1}, {"rows", rows}}.dump();
+}
+
+bool decodeRecord(const std::string& text,
+                  std::map<std::string, engine::PrefValue, std::less<>>& record, std::string& error,
+                  std::vector<std::string>& skipped) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not JSON";
+    return false;
+  }
+  const auto version = doc.find("version");
+  const auto rows = doc.find("rows");
+  if (version == doc.end() || *version != 1 || rows == doc.end() || !rows->is_object()) {
+    error = "not a saved record of this game";
+    return false;
+  }
+  for (const auto& [key, row] : rows->items()) {
+    const auto i = row.is_object() && row.size() == 1 ? row.find("int") : row.end();
+    const auto s = row.is_object() && row.size() == 1 ? row.find("text") : row.end();
+    if (i != row.end() && i->is_number_integer() && *i >= INT32_MIN && *i <= INT32_MAX) {
+      record[key] = i->get<std::int32_t>();
+    } else if (s != row.end() && s->is_string()) {
+      record[key] = s->get<std::string>();
+    } else {
+      skipped.push_back(key);
+    }
+  }
+  return true;
+}
+
+engine::PrefsBackend::Loaded BrowserBackend::load() {
+  Loaded out;
+  const Answer read = take(hoops_storage_read(key_.c_str()));
+  if (read.status == "refused") {
+    engine::log::error("preferences: " + where() + " is refused (" + read.text +
+                       "); playing on with the record in memory only");
+    hoops_storage_notice(kRefusedNotice);
+    noticeShown_ = true;
+    out.fault = engine::StorageFault::unwritable;
+    return out;
+  }
+  if (read.status == "absent") return out;
+  std::string error;
+  std::vector<std::string> skipped;
+  std::map<std::string, engine::PrefValue, std::less<>> record;
+  if (!decodeRecord(read.text, record, error, skipped)) {
+    // Kept beside under its own name, never overwritten, so nothing of it is lost.
+    const std::string aside = key_ + ".damaged";
+    const Answer kept = take(hoops_storage_write(aside.c_str(), read.text.c_str()));
+    engine::log::error("preferences: " + where() + " is unusable (" + error + "); " +
+                       (kept.status == "ok" ? "kept it as \"" + aside + "\" and " : "") +
+                       "starting from defaults");
+    out.repair = engine::StorageRepair::recordMovedAside;
+    return out;
+  }
+  for (const std::string& key : skipped)
+    engine::log::warning("preferences: saved value of \"" + key +
+                         "\" has an unknown shape; ignored");
+  record_ = std::move(record);
+  for (const auto& [key, value] : record_) out.rows.emplace_back(key, value);
+  return out;
+}
+
+bool BrowserBackend::commit(std::span<const Row> rows, bool /*durable*/) {
+  auto next = record_;
+  for (const Row& row : rows) next.insert_or_assign(std::string(row.key), *row.value);
+  const Answer written = take(hoops_storage_write(key_.c_str(), encodeRecord(next).c_str()));
+  if (written.status != "ok") {
+    error_ = written.text;
+    if (!noticeShown_) hoops_storage_notice(kRefusedNotice);
+    noticeShown_ = true;
+    return false;
+  }
+  if (noticeShown_) hoops_storage_notice("");
+  noticeShown_ = false;
+  record_ = std::move(next);
+  return true;
+}
+
+}  // namespace web
+
+namespace engine {
+
+std::unique_ptr<PrefsBackend> openRecordBackend(std::filesystem::path file) {
+  return std::make_unique<web::BrowserBackend>(file.string());
+}
+
+}  // namespace engine
