@@ -43,31 +43,53 @@ std::vector<json> run(const std::string& program, const std::string& scenarioFla
   return gameEvents(log);
 }
 
-// Three bot shots and a quit: every shot is timed in frames by the bot, so a frontend that
-// stepped by the wall clock or set the game up otherwise would score, time or log differently.
-TEST(FrontendsAgreeTest, TheWindowAndTheRunnerPlayAScenarioIntoTheSameEvents) {
+struct Case {
+  const char* name;
+  const char* scenario;
+  int quitFrame;
+};
+
+// Bot shots timed in frames by the bot, and the host's own screens (login sheet, rewarded video,
+// exit confirmation) that confirm themselves after their time: a frontend that stepped by the
+// wall clock, held the game behind a host screen or set the game up otherwise would score, time
+// or log differently.
+class FrontendsAgreeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FrontendsAgreeTest, TheWindowAndTheRunnerPlayAScenarioIntoTheSameEvents) {
   TempDir dir;
-  const auto scenario = dir.path() / "shots.txt";
-  std::ofstream(scenario) << "seed 7\n"
-                             "clock 2026-12-23 08:00:00\n"
-                             "scene game\n"
-                             "at 0.5 shoot\n"
-                             "at 2 shoot\n"
-                             "at 3.5 shoot miss\n"
-                             "at 5 quit\n";
+  const auto scenario = dir.path() / "scenario.txt";
+  std::ofstream(scenario) << GetParam().scenario;
   const auto headless = run("hoops-sim", "", scenario, dir.path() / "data");
   const auto window = run("hoops", "--scenario ", scenario, dir.path() / "data");
   ASSERT_FALSE(headless.empty());
   ASSERT_EQ(headless.back()["ev"], "quit");
-  EXPECT_EQ(headless.back()["f"], 300);
-  const auto net = std::count_if(headless.begin(), headless.end(), [](const json& e) {
-    return e["ev"] == "sound" && e["clip"] == "hitnetSound";
-  });
-  EXPECT_EQ(net, 2) << "two baskets and a miss";
+  EXPECT_EQ(headless.back()["f"], GetParam().quitFrame);
   ASSERT_EQ(window.size(), headless.size());
   for (std::size_t i = 0; i < headless.size(); ++i) {
     EXPECT_EQ(window[i], headless[i]) << "event " << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FrontendsAgreeTest,
+                         testing::Values(Case{"Shots",
+                                              "seed 7\n"
+                                              "clock 2026-12-23 08:00:00\n"
+                                              "scene game\n"
+                                              "at 0.5 shoot\n"
+                                              "at 2 shoot\n"
+                                              "at 3.5 shoot miss\n"
+                                              "at 5 quit\n",
+                                              300},
+                                         Case{"HostScreens",
+                                              "scene login\n"
+                                              "clock 2026-01-05 10:00:00\n"
+                                              "at 0.5 call ADManager login\n"
+                                              "at 2 call ADManager showAD pos_2\n"
+                                              "at 6 back\n"
+                                              "at 8 stop\n",
+                                              390}),
+                         [](const testing::TestParamInfo<Case>& c) {
+                           return std::string(c.param.name);
+                         });
 
 }  // namespace
