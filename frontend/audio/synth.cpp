@@ -82,17 +82,24 @@ struct Clip {
   }
 };
 
-std::vector<float> swish(int rate) {
-  Clip c(rate, 0.38f);
+/// Band-passed noise whose centre frequency slides from `from` by `slide` Hz a second, under
+/// an attack of `attack` seconds and an exponential decay: the sounds of a net.
+std::vector<float> noiseSweep(int rate, float seconds, float attack, float decay, float from,
+                              float slide, float q, float peak) {
+  Clip c(rate, seconds);
   Noise noise;
   Filter filter;
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const float u = c.t(i);
-    const float env = std::min(1.0f, u / 0.03f) * std::exp(-7.0f * u);
+    const float env = std::min(1.0f, u / attack) * std::exp(-decay * u);
     c.samples[i] =
-        filter.bandpass(noise.next(), 2500.0f + 5000.0f * u, 0.6f, static_cast<float>(rate)) * env;
+        filter.bandpass(noise.next(), from + slide * u, q, static_cast<float>(rate)) * env;
   }
-  return c.finish(0.55f);
+  return c.finish(peak);
+}
+
+std::vector<float> swish(int rate) {
+  return noiseSweep(rate, 0.38f, 0.03f, 7, 2500, 5000, 0.6f, 0.55f);
 }
 
 std::vector<float> knock(int rate) {
@@ -221,18 +228,9 @@ std::vector<float> clank(int rate) {
   return c.finish(0.6f);
 }
 
+// Brighter and quicker than the net's every-basket swish: the snap of a clean basket.
 std::vector<float> cleanSwish(int rate) {
-  // Brighter and quicker than the net's every-basket swish: the snap of a clean basket.
-  Clip c(rate, 0.3f);
-  Noise noise;
-  Filter filter;
-  for (std::size_t i = 0; i < c.samples.size(); ++i) {
-    const float u = c.t(i);
-    const float env = std::min(1.0f, u / 0.008f) * std::exp(-14.0f * u);
-    c.samples[i] =
-        filter.bandpass(noise.next(), 6500.0f - 3000.0f * u, 0.4f, static_cast<float>(rate)) * env;
-  }
-  return c.finish(0.5f);
+  return noiseSweep(rate, 0.3f, 0.008f, 14, 6500, -3000, 0.4f, 0.5f);
 }
 
 std::vector<float> tick(int rate) {
