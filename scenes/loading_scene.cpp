@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
+#include "scenes/screen_parts.h"
 #include "scenes/splash_scene.h"
 #include "shell/loading.h"
-#include "scenes/screen_parts.h"
 
 namespace scenes {
 

@@ -2,13 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
+#include "scenes/screen_parts.h"
 #include "scenes/splash_scene.h"
 #include "shell/login_manager.h"
-#include "scenes/screen_parts.h"
 
 namespace scenes {
 namespace {
-
 
 constexpr engine::vec2 kPanelSize{940, 1100};
 constexpr engine::vec2 kLinkSize{300, 80};

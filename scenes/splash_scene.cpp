@@ -3,14 +3,13 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
+#include "scenes/screen_parts.h"
 #include "sdk/ad_manager.h"
 #include "shell/more_games.h"
-#include "scenes/screen_parts.h"
 #include "shell/start_manager.h"
 
 namespace scenes {
 namespace {
-
 
 constexpr engine::vec2 kPanelSize{920, 760};
 constexpr engine::vec2 kPanelPosition{0, -180};

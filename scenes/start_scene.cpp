@@ -18,10 +18,10 @@
 #include "progress/show_item_manger.h"
 #include "progress/showbaseonid.h"
 #include "scenes/lives_dialogs.h"
+#include "scenes/screen_parts.h"
 #include "scenes/store_tuning.h"
 #include "shell/more_games.h"
 #include "shell/play.h"
-#include "scenes/screen_parts.h"
 #include "tween/juice/juice.h"
 
 namespace scenes {
