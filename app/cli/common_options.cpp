@@ -76,7 +76,7 @@ CLI::Validator numberFrom(double min, double max) {
         if (v && *v >= min && *v <= max) return {};
         return "needs " + range + ", not '" + text + "'";
       },
-      "NUMBER");
+      "");
 }
 
 }  // namespace hoops

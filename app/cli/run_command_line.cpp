@@ -18,7 +18,8 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
       common);
   std::string positional;
   cli->add_option("SCENARIO", positional, "Scenario file (the same as --scenario)")
-      ->excludes("--scenario");
+      ->excludes("--scenario")
+      ->type_name("FILE");
   cli->add_option_function<std::string>(
          "--seconds", [&](const std::string& v) { config.seconds = *parseNumber(v); },
          "Run this long (default: one second past the last timed line, or 60)")
@@ -33,7 +34,7 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
             const auto n = parseInteger(v);
             return n && *n >= 0 ? "" : "needs a non-negative whole number, not '" + v + "'";
           },
-          "N"))
+          ""))
       ->type_name("N");
   cli->add_option_function<std::string>(
          "--clock", [&](const std::string& v) { config.clock = engine::LocalDateTime::parse(v); },
@@ -42,7 +43,7 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
           [](std::string& v) -> std::string {
             return engine::LocalDateTime::parse(v) ? "" : "needs \"YYYY-MM-DD HH:MM:SS\"";
           },
-          "\"YYYY-MM-DD HH:MM:SS\""))
+          ""))
       ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
   cli->add_option_function<std::string>(
          "--host", [&](const std::string& v) { config.manualHost = v == "manual"; },

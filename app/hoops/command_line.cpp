@@ -53,7 +53,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
             return windowSize(v) ? ""
                                  : "needs WIDTHxHEIGHT from 90x160 to 8192x8192, not '" + v + "'";
           },
-          "WxH"))
+          ""))
       ->type_name("WxH");
   cli->add_option_function<std::string>(
          "--font", [&](const std::string& v) { c.desktop.fontFile = v; },
