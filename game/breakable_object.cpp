@@ -6,7 +6,9 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
-#include "engine/physics/physics.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/shard_explosion.h"
 

@@ -3,7 +3,8 @@
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "game/game_mgr.h"
 
 namespace game {

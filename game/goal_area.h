@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/prefab.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 
 namespace game {
 

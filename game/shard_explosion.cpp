@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 
 namespace game {

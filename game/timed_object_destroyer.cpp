@@ -2,7 +2,7 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 
 namespace game {
 

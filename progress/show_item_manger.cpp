@@ -7,7 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
-#include "engine/ui/widgets.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/text.h"
 #include "progress/player_record.h"
 #include "tween/juice/juice.h"
 

@@ -4,7 +4,7 @@
 #include "engine/events/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 
 namespace shell {
 

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
 #include "scenes/game_tuning.h"
 

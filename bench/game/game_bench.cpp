@@ -13,7 +13,7 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/events/events.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/pool/object_pool.h"
 #include "game/game_mgr.h"
 #include "game/timed_object_destroyer.h"

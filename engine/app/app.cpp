@@ -1,27 +1,19 @@
 #include "engine/app/app.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "engine/app/web_address.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/ray.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_input.h"
 
 namespace engine {
-
-struct App::RoutineEntry {
-  Routine::Handle handle;
-  Handle<Component> owner;
-  /// Copy of the promise's wait kind, so passes for other kinds skip the entry without touching
-  /// the coroutine frame.
-  WaitKind wait = WaitKind::None;
-  bool running = false;
-  bool killed = false;
-};
 
 struct App::DelayedCall {
   Handle<Component> owner;
@@ -69,9 +61,6 @@ App::~App() {
   // Objects first: their destroy hooks still reach physics and preferences.
   active_.reset();
   kept_.reset();
-  for (auto& r : routines_) {
-    if (r.handle) r.handle.destroy();
-  }
   routines_.clear();
   components_.clear();
   physics_.reset();
@@ -218,101 +207,13 @@ void App::endBuild() {
 // ---------------------------------------------------------------------------------------------
 // Routines, delayed calls, timers
 
-void App::startRoutine(Component& owner, Routine routine) {
-  Routine::Handle h = routine.release();
-  if (!h) return;
-  if (!owner.isLive()) {
-    h.destroy();
-    return;
-  }
-  const std::size_t index = routines_.size();
-  routines_.push_back({h, Handle<Component>(&owner)});
-  routines_[index].running = true;
-  h.resume();
-  // The vector may have grown inside the resume.
-  RoutineEntry& e = routines_[index];
-  e.running = false;
-  if (e.killed || h.done()) {
-    h.destroy();
-    e.handle = {};
-  } else {
-    e.wait = h.promise().wait;
-  }
-}
-
-void App::stopRoutines(const Component& owner) {
-  for (auto& e : routines_) {
-    if (!e.handle || e.owner.get() != &owner) continue;
-    if (e.running) {
-      e.killed = true;  // destroyed once its resume returns
-    } else {
-      e.handle.destroy();
-      e.handle = {};
-    }
-  }
-}
-
-void App::resumeRoutines(WaitKind kind) {
-  const std::uint64_t pass = ++pass_;
-  const double now = time_.time();
-  const std::int64_t frame = time_.frameCount();
-  const std::size_t n = routines_.size();
-  const bool framePass = kind == WaitKind::NextFrame;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!routines_[i].handle) continue;
-    const WaitKind w = routines_[i].wait;
-    const bool frameWait =
-        w == WaitKind::Seconds || w == WaitKind::NextFrame || w == WaitKind::Until;
-    if (framePass ? !frameWait : w != kind) continue;
-    auto& promise = routines_[i].handle.promise();
-    if (promise.suspendedPass >= pass) continue;
-    bool due = false;
-    const bool laterFrame = promise.suspendedFrame < frame;
-    switch (promise.wait) {
-      case WaitKind::Seconds:
-        due = kind == WaitKind::NextFrame && laterFrame && now >= promise.wakeTime;
-        break;
-      case WaitKind::NextFrame:
-        due = kind == WaitKind::NextFrame && laterFrame;
-        break;
-      case WaitKind::Until:
-        due = kind == WaitKind::NextFrame && laterFrame && (!promise.until || promise.until());
-        break;
-      case WaitKind::EndOfFrame:
-      case WaitKind::PhysicsStep:
-        due = promise.wait == kind;
-        break;
-      case WaitKind::None:
-        break;
-    }
-    if (!due || !routines_[i].handle) continue;
-    Routine::Handle h = routines_[i].handle;
-    if (!routines_[i].owner || !routines_[i].owner->isLive()) {
-      h.destroy();
-      routines_[i].handle = {};
-      continue;
-    }
-    routines_[i].running = true;
-    h.resume();
-    RoutineEntry& e = routines_[i];
-    e.running = false;
-    if (e.killed || h.done()) {
-      h.destroy();
-      e.handle = {};
-    } else {
-      e.wait = h.promise().wait;
-    }
-  }
-  std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
-}
-
 void App::invoke(Component& owner, const Operation& op, float seconds) {
-  delayed_.push_back({Handle<Component>(&owner), &op, time_.time() + seconds, pass_});
+  delayed_.push_back({Handle<Component>(&owner), &op, time_.time() + seconds, routines_.pass()});
 }
 
 void App::runDelayed() {
   const double now = time_.time();
-  const std::uint64_t pass = pass_;
+  const std::uint64_t pass = routines_.pass();
   // Calls scheduled while running wait for a later frame.
   const std::size_t n = delayed_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -349,14 +250,8 @@ void App::setTimeScale(float scale) {
 }
 
 void App::openUrl(std::string_view url) {
-  std::string lower(url.substr(0, 8));
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  const bool web = lower.starts_with("http://") || lower.starts_with("https://");
-  const bool clean = std::none_of(url.begin(), url.end(),
-                                  [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
-  if (!web || !clean) {
-    log::error("refused to open a link that is not a plain http(s) address: " + std::string(url));
+  if (!isPlainWebAddress(url)) {
+    log::error("refused to open a link that is not a plain http(s) address: " + printable(url));
     return;
   }
   if (events_.active()) events_.emit("link", {{"url", std::string(url)}});
@@ -397,7 +292,7 @@ void App::runPhysics() {
       if (c->isLive() && c->awoken_) c->fixedUpdate();
     }
     physics_->step(Time::kFixedDeltaTime);
-    resumeRoutines(WaitKind::PhysicsStep);
+    routines_.resume(WaitKind::PhysicsStep);
     time_.inFixedStep_ = false;
   }
 }
@@ -409,7 +304,7 @@ void App::runUi() {
     uiPressed_ = Handle<GameObject>(ui::hitTest(*this, input_.pointerPosition()));
     if (GameObject* pressed = uiPressed_.get()) {
       ui::setPressed(*pressed, true);
-    } else if (Camera* cam = ui::mainCamera(*this)) {
+    } else if (Camera* cam = mainCamera(*this)) {
       const Ray ray = cam->screenPointToRay(input_.pointerPosition());
       if (auto hit = physics_->raycast(ray, cam->farClip)) {
         GameObject& target = hit->collider->gameObject();
@@ -492,7 +387,7 @@ void App::frame(float unscaledDt) {
     if (c->started_ && c->isLive()) c->update();
   }
 
-  resumeRoutines(WaitKind::NextFrame);
+  routines_.resume(WaitKind::NextFrame);
   runDelayed();
 
   for (std::size_t i = 0; i < n; ++i) {
@@ -501,7 +396,7 @@ void App::frame(float unscaledDt) {
   }
 
   if (renderHook_) renderHook_();
-  resumeRoutines(WaitKind::EndOfFrame);
+  routines_.resume(WaitKind::EndOfFrame);
 
   freeDestroyed();
   for (std::size_t i = 0; i < pendingLoads_.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "engine/math/math.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -111,7 +112,6 @@ class App {
   void deliverToObject(const HostMessage& message);
 
   vec2 screenSize() const { return screenSize_; }
-  void setScreenSize(vec2 size) { screenSize_ = size; }
 
   /// Time scale with a `timescale` event when it changes.
   void setTimeScale(float scale);
@@ -126,8 +126,7 @@ class App {
   bool quitRequested() const { return quit_; }
 
   // Used by components and objects; not for game code.
-  void startRoutine(Component& owner, Routine routine);
-  void stopRoutines(const Component& owner);
+  RoutineScheduler& routines() { return routines_; }
   void invoke(Component& owner, const struct Operation& op, float seconds);
   void destroyAfter(GameObject& object, float seconds);
   void registerComponent(Component& component);
@@ -136,23 +135,17 @@ class App {
   void beginBuild() { ++building_; }
   void endBuild();
   void keep(GameObject& root);
-  /// Serial of the current routine pass; a routine resumes only in a later pass than the one
-  /// in which it started waiting.
-  std::uint64_t routinePass() const { return pass_; }
 
  private:
-  struct RoutineEntry;
   struct DelayedCall;
   struct DestroyTimer;
   struct PendingLoad;
 
   void runPhysics();
   void runUi();
-  void resumeRoutines(WaitKind kind);
   void runDelayed();
   void freeDestroyed();
   void switchScene(int index);
-  void awakePending();
 
   AppOptions options_;
   Time time_;
@@ -177,10 +170,9 @@ class App {
 
   std::vector<Component*> components_;
   std::vector<Component*> awakeQueue_;
-  std::vector<RoutineEntry> routines_;
+  RoutineScheduler routines_{time_};
   std::vector<DelayedCall> delayed_;
   std::vector<DestroyTimer> destroyTimers_;
-  std::uint64_t pass_ = 0;
   int building_ = 0;
   bool needsFree_ = false;
   bool quit_ = false;

@@ -18,10 +18,4 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
   playClipAtPoint(app(), c, transform().position(), volume * volumeScale);
 }
 
-void ParticleSystem::play() { startedAt_ = app().time().time(); }
-
-bool ParticleSystem::isPlaying() const {
-  return startedAt_ >= 0 && app().time().time() - startedAt_ < duration;
-}
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/app.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -54,6 +55,15 @@ glm::mat4 Camera::projection(float aspect) const {
   p[2][3] = 1.0f;
   p[3][2] = -2.0f * farClip * nearClip / (farClip - nearClip);
   return p;
+}
+
+Camera* mainCamera(const App& app) {
+  Camera* found = nullptr;
+  app.forEachObject([&](GameObject& o) {
+    if (found || !o.activeInHierarchy()) return;
+    if (auto* cam = o.getComponent<Camera>(); cam && cam->isMain) found = cam;
+  });
+  return found;
 }
 
 }  // namespace engine

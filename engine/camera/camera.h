@@ -2,9 +2,11 @@
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/ray.h"
 
 namespace engine {
+
+class App;
 
 /// Perspective camera looking along its object's +z. Screen points are pixels of the app's
 /// screen, origin bottom left.
@@ -30,5 +32,8 @@ class Camera : public Component {
  private:
   vec2 screenSize() const;
 };
+
+/// The first live, active main camera of the loaded scenes, or null.
+Camera* mainCamera(const App& app);
 
 }  // namespace engine

@@ -13,9 +13,7 @@ App& Component::app() const { return owner_->app(); }
 
 bool Component::isLive() const { return alive() && owner_->activeInHierarchy(); }
 
-void Component::startRoutine(Routine routine) { app().startRoutine(*this, std::move(routine)); }
-
-void Component::stopAllRoutines() { app().stopRoutines(*this); }
+void Component::startRoutine(Routine routine) { app().routines().start(*this, std::move(routine)); }
 
 void Component::invoke(std::string_view name, float seconds) {
   const Operation* op = operations().find(name);
@@ -43,7 +41,7 @@ void Component::destroy() {
     onDisable();
   }
   if (awoken_) onDestroy();
-  app().stopRoutines(*this);
+  app().routines().stop(*this);
   retire();
   app().scheduleFree();
 }

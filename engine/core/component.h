@@ -40,8 +40,6 @@ class Component : public Object {
   /// Starts a routine owned by this component: it runs at once up to its first wait, and ends
   /// without running further when the component is destroyed or its object deactivated.
   void startRoutine(Routine routine);
-  /// Ends every routine of this component.
-  void stopAllRoutines();
   /// Calls the operation `name` after `seconds` of game time; logs an error for an unknown name.
   /// The call is dropped when the component is destroyed or its scene is left.
   void invoke(std::string_view name, float seconds);

@@ -76,7 +76,7 @@ void GameObject::propagateActive(bool parentActive) {
         c.onEnable();
       }
     } else {
-      a.stopRoutines(c);
+      a.routines().stop(c);
       if (c.enabledCalled_) {
         c.enabledCalled_ = false;
         c.onDisable();

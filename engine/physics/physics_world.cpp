@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/events/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
@@ -197,12 +199,7 @@ void Physics::World::rebuild(PhysicsEntry& e, std::uint64_t stamp) {
       main.velocity = rb->velocity_;
       main.angularVelocity = rb->angularVelocity_;
     }
-    if (e.main) {
-      sim.replace(e.main, main);
-    } else {
-      e.main = sim.add(main);
-      byBody[e.main] = &e;
-    }
+    place(e, e.main, main);
     e.mainParts = mainPart.colliders;
 
     if (hasSolid && hasTrigger) {
@@ -212,12 +209,7 @@ void Physics::World::rebuild(PhysicsEntry& e, std::uint64_t stamp) {
       extra.leader = rb ? e.main : 0;
       extra.position = main.position;
       extra.rotation = main.rotation;
-      if (e.extra) {
-        sim.replace(e.extra, extra);
-      } else {
-        e.extra = sim.add(extra);
-        byBody[e.extra] = &e;
-      }
+      place(e, e.extra, extra);
       e.extraParts = trigger.colliders;
     } else if (e.extra) {
       sim.remove(e.extra);
@@ -232,6 +224,15 @@ void Physics::World::rebuild(PhysicsEntry& e, std::uint64_t stamp) {
   e.stamp = stamp;
   e.scale = scale;
   e.dirty = false;
+}
+
+void Physics::World::place(PhysicsEntry& e, physics::BodyId& id, const BodyDesc& desc) {
+  if (id) {
+    sim.replace(id, desc);
+  } else {
+    id = sim.add(desc);
+    byBody[id] = &e;
+  }
 }
 
 void Physics::World::pushMotion(PhysicsEntry& e, Rigidbody& rb) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/simulation.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ struct Physics::World {
   void syncEntry(PhysicsEntry& e);
   void rebuild(PhysicsEntry& e, std::uint64_t stamp);
   void removeBodies(PhysicsEntry& e);
+  /// Rebuilds body `id` of `e` from `desc`, or adds it when `id` is 0.
+  void place(PhysicsEntry& e, physics::BodyId& id, const physics::BodyDesc& desc);
   void pushMotion(PhysicsEntry& e, Rigidbody& rb);
 };
 

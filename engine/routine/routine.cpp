@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/app.h"
 #include "engine/events/log.h"
 
 namespace engine {
@@ -19,47 +18,33 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-namespace {
-std::uint64_t currentPass() { return App::current() ? App::current()->routinePass() : 0; }
-std::int64_t currentFrame() { return App::current() ? App::current()->time().frameCount() : 0; }
-double gameTime() { return App::current() ? App::current()->time().time() : 0.0; }
-}  // namespace
+Routine::promise_type::Suspend Routine::promise_type::suspend(WaitKind kind) {
+  wait = kind;
+  suspendedPass = clock->pass();
+  suspendedFrame = clock->frame();
+  return {};
+}
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitSeconds w) {
-  wait = WaitKind::Seconds;
-  wakeTime = gameTime() + w.seconds;
-  suspendedPass = currentPass();
-  suspendedFrame = currentFrame();
-  return {};
+  wakeTime = clock->gameTime() + w.seconds;
+  return suspend(WaitKind::Seconds);
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(NextFrame) {
-  wait = WaitKind::NextFrame;
-  suspendedPass = currentPass();
-  suspendedFrame = currentFrame();
-  return {};
+  return suspend(WaitKind::NextFrame);
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(EndOfFrame) {
-  wait = WaitKind::EndOfFrame;
-  suspendedPass = currentPass();
-  suspendedFrame = currentFrame();
-  return {};
+  return suspend(WaitKind::EndOfFrame);
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(NextPhysicsStep) {
-  wait = WaitKind::PhysicsStep;
-  suspendedPass = currentPass();
-  suspendedFrame = currentFrame();
-  return {};
+  return suspend(WaitKind::PhysicsStep);
 }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil&& w) {
-  wait = WaitKind::Until;
   until = std::move(w.condition);
-  suspendedPass = currentPass();
-  suspendedFrame = currentFrame();
-  return {};
+  return suspend(WaitKind::Until);
 }
 
 }  // namespace engine

@@ -28,11 +28,23 @@ struct WaitUntil {
   std::function<bool()> condition;
 };
 
-/// A timed routine: a coroutine owned by the component that starts it. Move-only; destroying an
-/// unstarted Routine destroys its frame. Only the waits above may be awaited.
+/// The time a routine reads when it begins a wait, given by whoever runs it.
+class RoutineClock {
+ public:
+  virtual ~RoutineClock() = default;
+  /// Game time in seconds.
+  virtual double gameTime() const = 0;
+  virtual std::int64_t frame() const = 0;
+  /// Serial of the runner's current pass over its routines.
+  virtual std::uint64_t pass() const = 0;
+};
+
+/// A timed routine: a coroutine owned by the component that starts it. Move-only; destroying a
+/// Routine destroys its frame. Only the waits above may be awaited.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
+    const RoutineClock* clock = nullptr;
     WaitKind wait = WaitKind::None;
     double wakeTime = 0;              // Seconds: game time at which to resume
     std::uint64_t suspendedPass = 0;  // resumes only in a later pass than the one it waited in
@@ -57,9 +69,12 @@ class [[nodiscard]] Routine {
     Suspend await_transform(EndOfFrame);
     Suspend await_transform(NextPhysicsStep);
     Suspend await_transform(WaitUntil&& w);
-  };
-  using Handle = std::coroutine_handle<promise_type>;
 
+   private:
+    Suspend suspend(WaitKind kind);
+  };
+
+  Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -72,16 +87,26 @@ class [[nodiscard]] Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine() { reset(); }
 
-  /// Hands the coroutine frame to the scheduler.
-  Handle release() { return std::exchange(handle_, {}); }
-
- private:
-  explicit Routine(Handle h) : handle_(h) {}
+  /// False once the frame is gone (ended, or never made).
+  explicit operator bool() const { return static_cast<bool>(handle_); }
+  /// The wait the routine is suspended in, and when it began. Only while the frame exists.
+  const promise_type& promise() const { return handle_.promise(); }
+  /// Runs the routine to its next wait, reading `clock` there (and at every later wait);
+  /// destroys the frame when the routine returns. Only while the frame exists.
+  void resume(const RoutineClock& clock) {
+    handle_.promise().clock = &clock;
+    handle_.resume();
+    if (handle_.done()) reset();
+  }
+  /// Destroys the frame now, ending the routine without running any more of it.
   void reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
-  Handle handle_;
+
+ private:
+  explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  std::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace engine

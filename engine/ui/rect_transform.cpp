@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/ui/widgets.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/app/app.h"
-#include "engine/camera/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
@@ -55,15 +58,6 @@ GameObject* hitTest(const App& app, vec2 screen) {
 
 void setPressed(GameObject& element, bool pressed) {
   if (auto* button = element.getComponent<Button>()) button->pressed = pressed;
-}
-
-Camera* mainCamera(const App& app) {
-  Camera* found = nullptr;
-  app.forEachObject([&](GameObject& o) {
-    if (found || !o.activeInHierarchy()) return;
-    if (auto* cam = o.getComponent<Camera>(); cam && cam->isMain) found = cam;
-  });
-  return found;
 }
 
 }  // namespace engine::ui

@@ -4,7 +4,6 @@
 
 namespace engine {
 class App;
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -18,7 +17,5 @@ vec2 canvasToScreen(const App& app, vec2 canvas);
 GameObject* hitTest(const App& app, vec2 screen);
 /// Press feedback: marks the element's Button pressed or released.
 void setPressed(GameObject& element, bool pressed);
-/// The live main camera of the loaded scenes, or null.
-Camera* mainCamera(const App& app);
 
 }  // namespace engine::ui

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/canvas.h"
+
 namespace frontend {
 
 using engine::Rect;

@@ -7,10 +7,10 @@
 #include <unordered_map>
 
 #include "engine/app/app.h"
-#include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/mesh/mesh_builder.h"
@@ -391,7 +391,7 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
 
 void SceneRenderer::render(const engine::App& app) {
   stats_ = {};
-  engine::Camera* camera = engine::ui::mainCamera(app);
+  engine::Camera* camera = engine::mainCamera(app);
   if (!camera) {
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

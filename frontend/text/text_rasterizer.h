@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "frontend/text/font_locator.h"
 #include "frontend/text/text_source.h"
 #include "frontend/text/utf8.h"

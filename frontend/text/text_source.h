@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 
 namespace frontend {
 

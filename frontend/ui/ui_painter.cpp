@@ -6,6 +6,7 @@
 
 #include "engine/events/log.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace frontend {
 

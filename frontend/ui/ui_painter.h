@@ -6,7 +6,7 @@
 
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "frontend/text/text_cache.h"
 #include "frontend/ui/ui_batch.h"
 

@@ -7,9 +7,14 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/fader/fader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
-#include "engine/ui/widgets.h"
 
 namespace frontend {
 

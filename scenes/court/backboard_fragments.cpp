@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/goal_board.h"

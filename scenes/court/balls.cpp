@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/pool/object_pool.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "scenes/court/court.h"
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/float.h"

@@ -1,8 +1,8 @@
 #include "scenes/court/hoop.h"
 
-#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/destory_on_start.h"

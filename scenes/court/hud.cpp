@@ -13,8 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/disable_after.h"
 #include "game/game_mgr.h"
-#include "shell/retry_button_events.h"
 #include "scenes/screen_parts.h"
+#include "shell/retry_button_events.h"
 
 namespace scenes::court {
 

@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene.h"
 #include "game/cam_follow.h"
 #include "game/last_shot_view.h"

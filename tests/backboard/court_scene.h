@@ -6,7 +6,9 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene.h"
 #include "tests/support/recording_sink.h"
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/shard_explosion.h"
 #include "scenes/court/backboard_fragments.h"

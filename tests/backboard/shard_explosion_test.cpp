@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/random/random.h"
 #include "tests/backboard/court_scene.h"
 #include "tests/support/app_fixture.h"

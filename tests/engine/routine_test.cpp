@@ -25,12 +25,13 @@ class Runner : public engine::Component {
     co_await engine::WaitUntil{[&flag] { return flag; }};
     steps.push_back("condition");
   }
-  engine::Routine selfDestructing() {
+  /// Records into `log`, which outlives the component it destroys.
+  engine::Routine selfDestructing(std::vector<std::string>& log) {
     co_await engine::NextFrame{};
     gameObject().destroy();
-    steps.push_back("still running to the next wait");
+    log.push_back("still running to the next wait");
     co_await engine::NextFrame{};
-    steps.push_back("never");
+    log.push_back("never");
   }
   void count() { ++calls; }
   const engine::OperationTable& operations() const override {
@@ -98,10 +99,11 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
 }
 
 TEST_F(RoutineTest, DestroyInsideOwnRoutineEndsItAtItsNextWait) {
-  runner().startRoutine(runner().selfDestructing());
+  std::vector<std::string> log;
+  runner().startRoutine(runner().selfDestructing(log));
   frames(3);
-  auto& objects = app().activeScene().objects();
-  EXPECT_TRUE(objects.empty());
+  EXPECT_EQ(log, std::vector<std::string>{"still running to the next wait"});
+  EXPECT_TRUE(app().activeScene().objects().empty());
 }
 
 TEST_F(RoutineTest, LeavingTheSceneEndsRoutinesAndDelayedCallsButKeepsKeptObjects) {

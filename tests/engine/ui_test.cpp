@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "tests/support/app_fixture.h"
 
 namespace {

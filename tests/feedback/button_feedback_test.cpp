@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "progress/button_click_effect.h"
 #include "progress/button_click_sound.h"
 #include "tests/support/app_fixture.h"

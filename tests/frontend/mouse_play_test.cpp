@@ -10,7 +10,7 @@
 #include "app/sim/bot.h"
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "frontend/input/input_router.h"
 
 namespace frontend {

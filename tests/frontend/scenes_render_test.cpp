@@ -14,9 +14,10 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
-#include "engine/ui/widgets.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/image/png.h"
 #include "frontend/render/frame_renderer.h"
@@ -84,7 +85,7 @@ class ScenesRender : public testing::Test {
 
   // Whether hiding `object`'s meshes changes the picture around where the camera puts `point`.
   void expectShownAt(engine::App& app, engine::GameObject& object, vec3 point, const char* what) {
-    engine::Camera* cam = engine::ui::mainCamera(app);
+    engine::Camera* cam = engine::mainCamera(app);
     ASSERT_NE(cam, nullptr);
     const vec3 s = cam->worldToScreenPoint(point);
     ASSERT_GT(s.z, 0) << what << " is behind the camera";
@@ -191,7 +192,7 @@ TEST_F(ScenesRender, TheGameShowsItsClockScoreBallAndHoop) {
   auto* ring = rim->getComponent<engine::MeshRenderer>();
   ASSERT_NE(ring, nullptr);
   // The rim's near edge (its middle is a hole through which the board shows).
-  engine::Camera* cam = engine::ui::mainCamera(app);
+  engine::Camera* cam = engine::mainCamera(app);
   ASSERT_NE(cam, nullptr);
   const vec3 centre = rim->transform().position();
   vec3 toCamera = cam->transform().position() - centre;

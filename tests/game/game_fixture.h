@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
 #include "tests/support/app_fixture.h"

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "engine/app/app.h"
-#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/goal_area.h"
 #include "game/goal_hoop.h"
 #include "tests/game/game_fixture.h"

@@ -6,7 +6,10 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/pool/object_pool.h"
 #include "game/cam_follow.h"
 #include "game/destory_on_start.h"

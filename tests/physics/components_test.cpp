@@ -7,7 +7,11 @@
 
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/support/app_fixture.h"
 
 namespace {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_test {

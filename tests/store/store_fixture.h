@@ -5,7 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "progress/show_item_manger.h"
 #include "tests/support/app_fixture.h"
 #include "tween/juice/juice.h"

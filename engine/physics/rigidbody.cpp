@@ -1,30 +1,12 @@
+#include "engine/physics/rigidbody.h"
+
 #include <algorithm>
 
 #include "engine/app/app.h"
-#include "engine/core/game_object.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 
 namespace engine {
-
-void Collider::setEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (!isLive()) return;  // onEnable attaches it later
-  if (enabled) {
-    app().physics().attach(*this);
-  } else {
-    app().physics().detach(*this);
-  }
-}
-
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponent<Rigidbody>(); }
-
-void Collider::onEnable() {
-  if (enabled_) app().physics().attach(*this);
-}
-void Collider::onDisable() { app().physics().detach(*this); }
-void Collider::onDestroy() { app().physics().detach(*this); }
 
 void Rigidbody::setKinematic(bool kinematic) {
   if (kinematic_ == kinematic) return;
