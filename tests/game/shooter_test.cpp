@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/app/app.h"
@@ -192,6 +193,8 @@ struct HiddenCase {
   const char* name;
   bool swipeStarted;  ///< the pointer had left the press point before the ball was hidden
 };
+
+std::ostream& operator<<(std::ostream& os, const HiddenCase& c) { return os << c.name; }
 
 class HiddenBall : public ShooterTest, public ::testing::WithParamInterface<HiddenCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct OutcomeCase {
   int videoCount;  ///< "videoadviewcount" afterwards; 4 before
   int dropped;     ///< outcomes logged and dropped
 };
+
+std::ostream& operator<<(std::ostream& os, const OutcomeCase& c) { return os << c.name; }
 
 const OutcomeCase kOutcomes[] = {
     {"RetryReward", Asked::Retry, {"addlife"}, {"GameManager.PlaylastBounsShot"}, 5, 0},
