@@ -21,19 +21,22 @@ class Ticker : public engine::Component {
   }
 };
 
-void BM_FrameOf1000Objects(benchmark::State& state) {
+// A frame of N objects with one ticking component each; per-object time should not grow with N
+// (compare ns_per_object of the two sizes in one run).
+void BM_FrameOfObjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   engine::App app;
-  app.registerScene("bench", [](engine::Scene& s) {
-    for (int i = 0; i < 1000; ++i) s.create("o" + std::to_string(i)).addComponent<Ticker>();
+  app.registerScene("bench", [count](engine::Scene& s) {
+    for (int i = 0; i < count; ++i) s.create("o" + std::to_string(i)).addComponent<Ticker>();
   });
   app.loadSceneNow("bench");
   app.frame(1.0f / 60.0f);
   for (auto _ : state) app.frame(1.0f / 60.0f);
   state.counters["ns_per_object"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0,
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfObjects)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
   engine::App app;

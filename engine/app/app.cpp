@@ -62,7 +62,10 @@ App::~App() {
   active_.reset();
   kept_.reset();
   routines_.clear();
-  components_.clear();
+  fixedUpdates_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
+  unstarted_.clear();
   physics_.reset();
   prefs_.reset();
   if (current_ == this) current_ = nullptr;
@@ -180,7 +183,12 @@ GameObject* App::find(std::string_view name) const {
 // Building and components
 
 void App::registerComponent(Component& component) {
-  components_.push_back(&component);
+  // Each pass visits only the components whose class does something in it.
+  const std::uint8_t hooks = component.hooks();
+  if (hooks & Component::kFixedUpdate) fixedUpdates_.push_back(&component);
+  if (hooks & Component::kUpdate) updates_.push_back(&component);
+  if (hooks & Component::kLateUpdate) lateUpdates_.push_back(&component);
+  unstarted_.push_back(&component);
   if (building()) awakeQueue_.push_back(&component);
 }
 
@@ -196,6 +204,7 @@ void App::endBuild() {
       c->awake();
     }
   }
+  if (!queue.empty()) noteStartable();
   for (Component* c : queue) {
     if (c->alive() && c->awoken_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
       c->enabledCalled_ = true;
@@ -286,9 +295,9 @@ void App::runPhysics() {
     }
     time_.fixedTime_ += Time::kFixedDeltaTime;
     time_.inFixedStep_ = true;
-    const std::size_t n = components_.size();
+    const std::size_t n = fixedUpdates_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
+      Component* c = fixedUpdates_[i];
       if (c->isLive() && c->awoken_) c->fixedUpdate();
     }
     physics_->step(Time::kFixedDeltaTime);
@@ -333,8 +342,10 @@ void App::runUi() {
 void App::freeDestroyed() {
   if (!needsFree_) return;
   needsFree_ = false;
-  std::erase_if(components_, [](Component* c) { return !c->alive(); });
-  std::erase_if(awakeQueue_, [](Component* c) { return !c->alive(); });
+  const auto dead = [](const Component* c) { return !c->alive(); };
+  for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &unstarted_, &awakeQueue_}) {
+    std::erase_if(*list, dead);
+  }
   for (Scene* s : {kept_.get(), active_.get()}) {
     if (!s) continue;
     for (auto& o : s->objects_) {
@@ -374,24 +385,32 @@ void App::frame(float unscaledDt) {
   runUi();
 
   fader_.update(*this, unscaledDt);
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ && c->awoken_ && c->isLive()) {
-      c->started_ = true;
-      c->start();
+  // Components made from here on wait for the next frame's passes.
+  const std::size_t unstarted = unstarted_.size();
+  const std::size_t updates = updates_.size();
+  const std::size_t lateUpdates = lateUpdates_.size();
+  // Most frames nothing woke or was activated: the list then holds only sleeping components.
+  if (startsDue_) {
+    startsDue_ = false;
+    for (std::size_t i = 0; i < unstarted; ++i) {
+      Component* c = unstarted_[i];
+      if (!c->started_ && c->awoken_ && c->isLive()) {
+        c->started_ = true;
+        c->start();
+      }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  for (std::size_t i = 0; i < updates; ++i) {
+    Component* c = updates_[i];
     if (c->started_ && c->isLive()) c->update();
   }
 
   routines_.resume(WaitKind::NextFrame);
   runDelayed();
 
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  for (std::size_t i = 0; i < lateUpdates; ++i) {
+    Component* c = lateUpdates_[i];
     if (c->started_ && c->isLive()) c->lateUpdate();
   }
 

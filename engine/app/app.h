@@ -130,6 +130,9 @@ class App {
   void invoke(Component& owner, const struct Operation& op, float seconds);
   void destroyAfter(GameObject& object, float seconds);
   void registerComponent(Component& component);
+  /// A component may have become ready for its first-frame hook (it woke, or its object was
+  /// activated); the next frame looks for those.
+  void noteStartable() { startsDue_ = true; }
   void scheduleFree() { needsFree_ = true; }
   bool building() const { return building_ > 0; }
   void beginBuild() { ++building_; }
@@ -168,13 +171,19 @@ class App {
   std::unique_ptr<Scene> active_;
   std::vector<std::unique_ptr<PendingLoad>> pendingLoads_;
 
-  std::vector<Component*> components_;
+  // Components by the per-frame pass that calls them, in creation order; components that
+  // have not had their first-frame hook yet.
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> unstarted_;
   std::vector<Component*> awakeQueue_;
   RoutineScheduler routines_{time_};
   std::vector<DelayedCall> delayed_;
   std::vector<DestroyTimer> destroyTimers_;
   int building_ = 0;
   bool needsFree_ = false;
+  bool startsDue_ = false;
   bool quit_ = false;
   Handle<GameObject> uiPressed_;
 

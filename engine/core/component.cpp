@@ -11,8 +11,6 @@ namespace engine {
 Transform& Component::transform() const { return owner_->transform(); }
 App& Component::app() const { return owner_->app(); }
 
-bool Component::isLive() const { return alive() && owner_->activeInHierarchy(); }
-
 void Component::startRoutine(Routine routine) { app().routines().start(*this, std::move(routine)); }
 
 void Component::invoke(std::string_view name, float seconds) {
@@ -43,6 +41,7 @@ void Component::destroy() {
   if (awoken_) onDestroy();
   app().routines().stop(*this);
   retire();
+  live_ = false;
   app().scheduleFree();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/component_storage.h"
 #include "engine/core/object.h"
 #include "engine/core/operations.h"
 #include "engine/math/math.h"
@@ -29,6 +33,12 @@ struct Collision {
 class Component : public Object {
  public:
   Component() = default;
+
+  // Components live in shared blocks (engine/core/component_storage.h).
+  static void* operator new(std::size_t size) { return detail::allocateComponent(size); }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    detail::freeComponent(p, size);
+  }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -65,12 +75,29 @@ class Component : public Object {
   virtual void onDestroy() {}
 
   /// True while the component may receive hooks: alive, and its object active in the hierarchy.
-  bool isLive() const;
+  bool isLive() const { return live_; }
+
+  /// Per-frame and per-step hooks, as flags: which of them a class overrides decides which
+  /// passes of the frame loop visit its components at all.
+  enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  /// The hooks of `T` that override Component's empty defaults.
+  template <class T>
+  static constexpr std::uint8_t hooksOf() {
+    using Plain = void (Component::*)();
+    return (std::is_same_v<decltype(&T::fixedUpdate), Plain> ? 0 : kFixedUpdate) |
+           (std::is_same_v<decltype(&T::update), Plain> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::lateUpdate), Plain> ? 0 : kLateUpdate);
+  }
+  std::uint8_t hooks() const { return hooks_; }
 
  private:
   friend class GameObject;
   friend class App;
   GameObject* owner_ = nullptr;
+  std::uint8_t hooks_ = 0;
+  // Kept equal to alive() && owner_->activeInHierarchy() by the owner, so that the frame loop
+  // tests it without leaving the component.
+  bool live_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;

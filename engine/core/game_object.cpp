@@ -24,15 +24,18 @@ App& GameObject::app() const { return scene_->app(); }
 
 RectTransform* GameObject::rectTransform() const { return transform_->asRect(); }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component& c = *component;
   c.owner_ = this;
+  c.hooks_ = hooks;
+  c.live_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   App& a = app();
   a.registerComponent(c);
   if (a.building() || !activeInHierarchy_)
     return;  // awoken at the end of the build / on activation
   c.awoken_ = true;
+  a.noteStartable();
   c.awake();
   if (c.alive() && activeInHierarchy_ && !c.enabledCalled_) {
     c.enabledCalled_ = true;
@@ -60,7 +63,9 @@ void GameObject::propagateActive(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  for (const auto& c : components_) c->live_ = now && c->alive();
   App& a = app();
+  if (now) a.noteStartable();
   // Index loop: a hook may add components to this object.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,13 +41,14 @@ class GameObject : public Object {
   Scene& scene() const { return *scene_; }
   App& app() const;
 
-  /// Adds a component; on a live object its creation hook runs at once.
+  /// Adds a component; on a live object its creation hook runs at once. Its per-frame hooks
+  /// must be public overrides.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    attach(std::move(component));
+    attach(std::move(component), Component::hooksOf<T>());
     return ref;
   }
 
@@ -92,7 +94,7 @@ class GameObject : public Object {
  private:
   friend class Scene;
   friend class App;
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   void propagateActive(bool parentActive);
   void retireTree();
 

@@ -9,13 +9,39 @@ namespace engine {
 
 Transform::~Transform() {
   if (parent_) std::erase(parent_->children_, this);
-  for (Transform* child : children_) child->parent_ = nullptr;
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->invalidate();
+  }
+}
+
+void Transform::invalidate() {
+  if (stale_) return;  // so is the whole subtree
+  stale_ = true;
+  for (Transform* child : children_) child->invalidate();
+}
+
+void Transform::refresh() const {
+  if (!stale_) return;
+  const glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
+  if (parent_) {
+    parent_->refresh();
+    world_ = parent_->world_ * m;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = m;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+  inverseStale_ = true;
 }
 
 void Transform::setLocalPosition(const vec3& p) {
   localPosition_ = p;
   touch();
-  onLocalPositionWritten();
 }
 
 void Transform::setLocalRotation(const quat& q) {
@@ -28,10 +54,9 @@ void Transform::setLocalScale(const vec3& s) {
   touch();
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                glm::scale(glm::mat4(1), localScale_);
-  return parent_ ? parent_->localToWorld() * m : m;
+const glm::mat4& Transform::localToWorld() const {
+  refresh();
+  return world_;
 }
 
 vec3 Transform::position() const {
@@ -39,11 +64,15 @@ vec3 Transform::position() const {
 }
 
 quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  refresh();
+  return worldRotation_;
 }
 
 vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (!parent_) return localScale_;
+  refresh();
+  return worldScale_;
 }
 
 vec3 Transform::transformPoint(const vec3& local) const {
@@ -51,7 +80,12 @@ vec3 Transform::transformPoint(const vec3& local) const {
 }
 
 vec3 Transform::inverseTransformPoint(const vec3& world) const {
-  return vec3(glm::inverse(localToWorld()) * vec4(world, 1));
+  refresh();
+  if (inverseStale_) {
+    worldInverse_ = glm::inverse(world_);
+    inverseStale_ = false;
+  }
+  return vec3(worldInverse_ * vec4(world, 1));
 }
 
 void Transform::setPosition(const vec3& p) {

@@ -30,6 +30,7 @@ class Transform : public Object {
   vec3 localEulerAngles() const { return toEuler(localRotation_); }
   void setLocalEulerAngles(const vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
 
+  /// World pose: cached, recomputed after a write to this transform or one of its parents.
   vec3 position() const;
   quat rotation() const;
   void setPosition(const vec3& p);
@@ -45,7 +46,7 @@ class Transform : public Object {
   /// Turns the transform so that +z points at `target` (world space).
   void lookAt(const vec3& target, const vec3& worldUp = kUp);
 
-  glm::mat4 localToWorld() const;
+  const glm::mat4& localToWorld() const;
   vec3 transformPoint(const vec3& local) const;
   vec3 inverseTransformPoint(const vec3& world) const;
 
@@ -61,10 +62,18 @@ class Transform : public Object {
 
  protected:
   friend class GameObject;  // retires the transform with its object
-  virtual void onLocalPositionWritten() {}
-  void touch() { ++version_; }
+  /// Every write of the pose or the parent ends here.
+  void touch() {
+    ++version_;
+    invalidate();
+  }
 
  private:
+  /// Marks the cached world pose of this subtree stale.
+  void invalidate();
+  /// Brings the cached world matrix, rotation and scale up to date.
+  void refresh() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -72,6 +81,14 @@ class Transform : public Object {
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1, 1, 1};
   std::uint32_t version_ = 0;
+  // World pose, computed from the parent's the same way as it would be from scratch, so a
+  // cached value is bit for bit the value recomputed. A stale node's descendants are all stale.
+  mutable glm::mat4 world_{1};
+  mutable glm::mat4 worldInverse_{1};
+  mutable quat worldRotation_{1, 0, 0, 0};
+  mutable vec3 worldScale_{1, 1, 1};
+  mutable bool stale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
