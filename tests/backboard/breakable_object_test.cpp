@@ -80,10 +80,7 @@ class CrateTest : public testing_support::AppFixture {
 
   void tapCrate() {
     const vec3 screen = camera_->worldToScreenPoint(kCratePosition);
-    app().input().queuePress({screen.x, screen.y});
-    frames(1);
-    app().input().queueRelease({screen.x, screen.y});
-    frames(1);
+    clickAt({screen.x, screen.y});
   }
   int copies() const { return countLive(*app_, "crateFragments"); }
 

@@ -47,12 +47,7 @@ void buildButton(engine::Scene& s) {
 class ButtonFeedbackTest : public AppFixture {
  protected:
   static constexpr engine::vec2 kCentre{540, 960};
-  void click() {
-    app().input().queuePress(kCentre);
-    frames(1);
-    app().input().queueRelease(kCentre);
-    frames(1);
-  }
+  void click() { clickAt(kCentre); }
   float scale() { return app().find("button")->transform().localScale().x; }
   std::size_t clicks() {
     std::size_t n = 0;

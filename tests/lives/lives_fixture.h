@@ -85,15 +85,6 @@ class LivesFixture : public testing_support::AppFixture {
   engine::GameObject& retryPanel() { return *lives().addlifepanel; }
   engine::GameObject& continuePanel() { return *lives().continuspanel; }
 
-  /// A click (press, then release a frame later) on the centre of a button, as a player makes it.
-  void click(engine::GameObject& button) {
-    const engine::vec2 at =
-        engine::ui::canvasToScreen(app(), button.rectTransform()->canvasRect().center());
-    app().input().queuePress(at);
-    frames(1);
-    app().input().queueRelease(at);
-    frames(1);
-  }
   /// The button called `name` in a panel.
   engine::GameObject& buttonOf(engine::GameObject& panel, const std::string& name) {
     return *panel.child(name);

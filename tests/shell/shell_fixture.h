@@ -60,14 +60,7 @@ class ShellFixture : public testing_support::SdkFixture {
 
  protected:
   /// A click (press, then release a frame later) on the centre of a UI element.
-  void click(const std::string& name) {
-    const engine::vec2 at =
-        engine::ui::canvasToScreen(app(), object(name).rectTransform()->canvasRect().center());
-    app().input().queuePress(at);
-    frames(1);
-    app().input().queueRelease(at);
-    frames(1);
-  }
+  void click(const std::string& name) { AppFixture::click(object(name)); }
 
   /// Runs frames until the active scene is `name` or `limit` frames have passed.
   bool runUntilScene(const std::string& name, int limit = 240) {

@@ -41,14 +41,7 @@ class StartSceneTest : public StoreFixture {
     frames(1);
   }
   /// A press and release over the middle of the named UI element.
-  void tap(const std::string& name) {
-    const engine::vec2 at =
-        engine::ui::canvasToScreen(app(), object(name).rectTransform()->canvasRect().center());
-    app().input().queuePress(at);
-    frames(1);
-    app().input().queueRelease(at);
-    frames(1);
-  }
+  void tap(const std::string& name) { click(object(name)); }
   std::string price(int skin) {
     return "最高得分" + std::to_string(tuning::kPrices[static_cast<std::size_t>(skin)]) + "解锁";
   }

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/core/game_object.h"
+#include "engine/math/math.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
 #include "tests/support/recording_sink.h"
 
 namespace testing_support {
@@ -29,6 +33,18 @@ class AppFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) app_->frame(1.0f / 60.0f);
   }
   void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+  /// A click as a player makes it: a press at a screen point, the release there a frame later.
+  void clickAt(engine::vec2 screen) {
+    app_->input().queuePress(screen);
+    frames(1);
+    app_->input().queueRelease(screen);
+    frames(1);
+  }
+  /// A click on the centre of a UI element.
+  void click(const engine::GameObject& element) {
+    clickAt(engine::ui::canvasToScreen(*app_, element.rectTransform()->canvasRect().center()));
+  }
 
   engine::App& app() { return *app_; }
   RecordingSink events_;
