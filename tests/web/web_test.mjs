@@ -143,3 +143,43 @@ for (const [name, refuse] of Object.entries(refusals)) {
     await context.close();
   });
 }
+
+test("a link opens in a new tab, without a way back to the game's page", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    window.open = (...args) => { window.opened.push(args); return null; };
+  });
+  await start(page, server.url, "?manual=1");
+  await step(page, 60);
+  await tap(page, "protocollink");
+  const opened = await page.evaluate(() => window.opened);
+  assert.equal(opened.length, 1);
+  const [url, target, features] = opened[0];
+  assert.match(url, /^https?:\/\//);
+  assert.equal(target, "_blank");
+  assert.match(features, /noopener/);
+  await context.close();
+});
+
+test("once loaded, the page installs its offline copy and plays without a network", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await start(page, server.url, "?scene=game");
+  const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
+  assert.equal(manifest.display, "fullscreen");
+  assert.ok(manifest.icons.length > 0);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    }
+  });
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.hoops && window.hoops.firstFrameMs !== null, { timeout: 30000 });
+  await page.waitForFunction(() => hoops.events.some((e) => e.ev === "text" && e.obj === "scoreLabel"));
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

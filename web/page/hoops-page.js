@@ -7,7 +7,6 @@
   const status = document.getElementById("status");
   const loading = document.getElementById("loading");
   const notice = document.getElementById("notice");
-  const started = performance.now();
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
@@ -47,7 +46,8 @@
 
   const hoops = (window.hoops = {
     events: [],
-    firstFrameMs: null,
+    firstFrameMs: null,  // since navigation began
+    frameCosts: [],  // milliseconds of work in each of the latest frames
     ready: false,
     quit: false,
     step(frames) { Module._hoops_step(frames); },
@@ -90,11 +90,14 @@
     hoopsStarted() {
       hoops.ready = true;
       requestAnimationFrame(() => {
-        hoops.firstFrameMs = performance.now() - started;
+        hoops.firstFrameMs = performance.now();
         loading.style.display = "none";
       });
     },
     hoopsQuit() { hoops.quit = true; },
+    hoopsFrameCost(ms) {
+      if (hoops.frameCosts.push(ms) > 600) hoops.frameCosts.shift();
+    },
     hoopsNotice(text) {
       notice.textContent = text;
       notice.style.display = text ? "block" : "none";

@@ -1,16 +1,10 @@
 #include "web/platform/page_events.h"
 
-#include <emscripten.h>
-
 #include <string>
 
-namespace web {
+#include "web/platform/page_bridge.h"
 
-namespace {
-EM_JS(void, hoops_page_event, (const char* line), {
-  if (Module.hoopsEvent) Module.hoopsEvent(UTF8ToString(line));
-});
-}  // namespace
+namespace web {
 
 void PageEvents::onEvent(double t, std::int64_t frame, std::string_view kind,
                          const nlohmann::json& fields) {

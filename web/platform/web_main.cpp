@@ -21,6 +21,7 @@
 #include "frontend/input/input_router.h"
 #include "frontend/input/viewport.h"
 #include "frontend/render/frame_renderer.h"
+#include "web/platform/page_bridge.h"
 #include "web/platform/page_events.h"
 #include "web/platform/stand_in_screens.h"
 #include "web/platform/web_sounds.h"
@@ -35,23 +36,6 @@ constexpr float kAspect = 9.0f / 16.0f;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A longer stall (a hidden tab, a debugger) must not become one huge step.
 constexpr double kMaxFrame = 0.1;
-
-// What the page asked for in its address (web/page/index.html reads the query).
-EM_JS(char*, hoops_query, (const char* name), {
-  const v = new URLSearchParams(location.search).get(UTF8ToString(name));
-  return v == = null ? 0 : allocateUTF8(v);
-});
-EM_JS(void, hoops_open_link, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
-EM_JS(void, hoops_started, (), {
-  if (Module.hoopsStarted) Module.hoopsStarted();
-});
-EM_JS(void, hoops_resume_audio, (), {
-  if (Module.hoopsAudio) Module.hoopsAudio.resume();
-});
-EM_JS(void, hoops_quit, (), {
-  if (Module.hoopsQuit) Module.hoopsQuit();
-});
 
 std::optional<std::string> query(const char* name) {
   char* v = hoops_query(name);
@@ -269,6 +253,7 @@ void browserFrame() {
   const auto dt = static_cast<float>(std::clamp(now - lastFrame, 0.0, kMaxFrame));
   lastFrame = now;
   theGame->frame(dt);
+  hoops_frame_cost(emscripten_get_now() - now * 1000.0);
 }
 
 }  // namespace

@@ -1,25 +1,11 @@
 #include "web/platform/web_sounds.h"
 
-#include <emscripten.h>
-
 #include <vector>
 
 #include "engine/events/log.h"
+#include "web/platform/page_bridge.h"
 
 namespace web {
-
-namespace {
-
-// The page keeps one AudioBuffer per sound kind (web/page/audio.js).
-EM_JS(void, hoops_upload_sound, (int kind, const float* samples, int count, int rate), {
-  if (Module.hoopsAudio)
-    Module.hoopsAudio.upload(kind, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
-});
-EM_JS(void, hoops_play_sound, (int kind, float volume), {
-  if (Module.hoopsAudio) Module.hoopsAudio.play(kind, volume);
-});
-
-}  // namespace
 
 void WebSounds::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view kind,
                         const nlohmann::json& fields) {

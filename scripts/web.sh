@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds Hoops for the browser (WebAssembly, WebGL 2) and serves it on a local port.
+#   bash scripts/web.sh           install what is missing, build, serve (Ctrl-C stops)
+#   bash scripts/web.sh --build   install and build only (the test command uses this)
+# Needs Debian's emscripten, Bullet's Debian source package (fetched into build/web-deps with
+# its own apt lists, so the machine's are untouched) and fontTools to cut the interface font.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+packages=(emscripten nodejs python3-fonttools fonts-wqy-microhei libglm-dev nlohmann-json3-dev
+  libcli11-dev libstb-dev cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# A node from elsewhere (not Debian's package) serves as well.
+if [[ " ${missing[*]} " == *" nodejs "* ]] && command -v node >/dev/null; then
+  missing=("${missing[@]/nodejs/}")
+fi
+read -r -a missing <<<"${missing[*]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "The web build needs these Debian packages; install them and run again:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Bullet 3.24 from Debian's source package: checked by apt against the archive's signed lists.
+deps=$root/build/web-deps
+bullet=$(ls -d "$deps"/bullet3-* 2>/dev/null | head -n 1 || true)
+if [ -z "$bullet" ] || [ ! -f "$bullet/src/btBulletDynamicsAll.cpp" ]; then
+  mkdir -p "$deps/apt/lists/partial" "$deps/apt/parts"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    >"$deps/apt/sources.list"
+  apt_own=(-o Dir::Etc::SourceList="$deps/apt/sources.list" -o Dir::Etc::SourceParts="$deps/apt/parts"
+    -o Dir::State::Lists="$deps/apt/lists" -o APT::Sandbox::User=root)
+  apt-get "${apt_own[@]}" update -qq
+  (cd "$deps" && apt-get "${apt_own[@]}" source --download-only -qq bullet)
+  tar -xf "$(ls "$deps"/bullet_*.orig.tar.* | head -n 1)" -C "$deps"
+  bullet=$(ls -d "$deps"/bullet3-* | head -n 1)
+fi
+
+# Emscripten's optimiser needs Debian's acorn, which a node from elsewhere does not look for.
+export NODE_PATH=/usr/share/nodejs
+jobs=${HOOPS_JOBS:-$(nproc)}
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOOPS_FRONTEND=OFF \
+  -DHOOPS_BENCH=OFF -DHOOPS_TESTS=OFF -DHOOPS_JAVA=OFF -DHOOPS_BULLET_SOURCE="$bullet" >/dev/null
+ninja -C build/web -j "$jobs" hoops-web hoops_page hoops-sim
+
+site=$root/build/web/site
+if [ "${1:-}" = "--build" ]; then
+  exit 0
+fi
+port=${HOOPS_WEB_PORT:-8080}
+echo "Hoops for the browser: http://127.0.0.1:$port/ (Ctrl-C stops)"
+exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
