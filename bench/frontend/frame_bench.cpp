@@ -82,6 +82,33 @@ BENCHMARK(BM_GameSceneFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// The same frame while the camera moves (as it does between shooting positions): nothing can
+// be copied from the frame before, every pixel is shaded.
+void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
+  const auto data = tempDataDir();
+  {
+    hoops::Game game({data});
+    game.open("game");
+    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
+    engine::Camera* camera = engine::mainCamera(game.app());
+    frontend::FrameRenderer& renderer = desktop().renderer();
+    const engine::vec3 at = camera->transform().position();
+    float nudge = 1e-4f;
+    for (auto _ : state) {
+      nudge = -nudge;
+      camera->transform().setPosition(at + engine::vec3(nudge, 0, 0));
+      renderer.draw(game.app(), {540, 960}, std::nullopt, {});
+      glFinish();
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneFrameCameraMoving)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
 // The 3D pass alone, to tell its share from the UI's.
 void BM_GameScene3dOnly(benchmark::State& state) {
   desktop();

@@ -23,6 +23,7 @@ class FrameTarget {
   std::vector<std::uint8_t> readPixels() const;
   int width() const { return width_; }
   int height() const { return height_; }
+  GLuint framebuffer() const { return framebuffer_.id(); }
 
  private:
   gl::Framebuffer framebuffer_;

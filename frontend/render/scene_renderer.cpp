@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -57,6 +58,8 @@ struct ParticleInstance {
 
 struct SceneRenderer::Frame {
   std::vector<DrawItem> opaque;
+  std::vector<std::int32_t> opaqueIds;  ///< the renderer of each opaque item
+  std::vector<std::uint8_t> block;      ///< the uniform block as uploaded
   std::vector<DrawItem> transparent;
   std::vector<DrawItem> shadows;
   vec3 sunDirection{-0.3f, -1.0f, 0.5f};
@@ -198,6 +201,7 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
         GpuMesh* m = &mesh({mr->mesh, MeshKey::Own::None, mr->size});
         const bool glass = mat.transparent || mat.color.w < 0.999f;
         (glass ? f.transparent : f.opaque).push_back({m, inst, depthOf(pos)});
+        if (!glass) f.opaqueIds.push_back(mr->instanceId());
         if (mr->mesh == engine::MeshKind::Ball)
           f.balls.emplace_back(pos, mr->size.x * o.transform().lossyScale().x);
         if (mr->mesh == engine::MeshKind::Court && !f.haveFloor) {
@@ -248,7 +252,7 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
   }
 }
 
-void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection,
+void SceneRenderer::uploadFrame(Frame& f, const glm::mat4& viewProjection,
                                 const engine::Camera& camera) {
   FrameBlock block{};
   block.viewProjection = viewProjection;
@@ -262,6 +266,8 @@ void SceneRenderer::uploadFrame(const Frame& f, const glm::mat4& viewProjection,
     block.pointColor[i] = vec4(f.pointColor[i], 1);
   }
   pointLights_ = f.pointCount;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&block);
+  f.block.assign(bytes, bytes + sizeof block);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_.id());
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
@@ -283,6 +289,69 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
+}
+
+bool SceneRenderer::Drawn::operator==(const Drawn& o) const {
+  return mesh == o.mesh && std::memcmp(&instance, &o.instance, sizeof instance) == 0;
+}
+
+void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint target,
+                               const GLint (&viewport)[4]) {
+  const int width = viewport[2];
+  const int height = viewport[3];
+  // Still: drawn the same way in the last frame, lit and seen alike.
+  std::vector<std::pair<std::int32_t, Drawn>> now;
+  now.reserve(f.opaque.size());
+  for (std::size_t i = 0; i < f.opaque.size(); ++i)
+    now.push_back({f.opaqueIds[i], {f.opaque[i].mesh, f.opaque[i].instance}});
+  std::sort(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const bool sameView = f.block == lastFrameBlock_;
+  StillLayer key{{}, f.block, camera.background, width, height};
+  std::vector<DrawItem> still;
+  std::vector<DrawItem> moving;
+  for (std::size_t i = 0; i < f.opaque.size(); ++i) {
+    const Drawn d{f.opaque[i].mesh, f.opaque[i].instance};
+    const auto last =
+        std::lower_bound(lastOpaque_.begin(), lastOpaque_.end(), f.opaqueIds[i],
+                         [](const auto& entry, std::int32_t id) { return entry.first < id; });
+    const bool unmoved =
+        sameView && last != lastOpaque_.end() && last->first == f.opaqueIds[i] && last->second == d;
+    (unmoved ? still : moving).push_back(f.opaque[i]);
+    if (unmoved) key.items.push_back({f.opaqueIds[i], d});
+  }
+  lastOpaque_ = std::move(now);
+  lastFrameBlock_ = f.block;
+
+  if (!sameView || still.empty()) {
+    // A moving camera changes every pixel: no layer worth keeping.
+    stillKey_ = {};
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawItems(f.opaque, false);
+    drawBackground(camera);
+    return;
+  }
+  if (!(key == stillKey_)) {
+    if (!still_.resize(width, height)) {
+      stillKey_ = {};
+      glClear(GL_DEPTH_BUFFER_BIT);
+      drawItems(f.opaque, false);
+      drawBackground(camera);
+      return;
+    }
+    still_.bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawItems(still, false);
+    drawBackground(camera);
+    stillKey_ = std::move(key);
+  }
+  // The background writes no depth, so what moves still draws over it.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, width, height, viewport[0], viewport[1], viewport[0] + width,
+                    viewport[1] + height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(viewport[0], viewport[1], width, height);
+  drawItems(moving, false);
 }
 
 void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
@@ -397,7 +466,10 @@ void SceneRenderer::render(const engine::App& app) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  glClear(GL_DEPTH_BUFFER_BIT);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
 
   const engine::vec2 screen = app.screenSize();
   const glm::mat4 viewProjection = camera->projection(screen.x / screen.y) * camera->view();
@@ -415,8 +487,7 @@ void SceneRenderer::render(const engine::App& app) {
 
   uploadFrame(frame, viewProjection, *camera);
 
-  drawItems(frame.opaque, false);
-  drawBackground(*camera);
+  drawOpaque(frame, *camera, static_cast<GLuint>(target), viewport);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -7,6 +7,7 @@
 #include "engine/math/math.h"
 #include "frontend/gl/gl_object.h"
 #include "frontend/gl/shader.h"
+#include "frontend/render/frame_target.h"
 #include "frontend/render/gpu_mesh.h"
 #include "frontend/render/particles.h"
 #include "frontend/util/lru_cache.h"
@@ -59,6 +60,23 @@ class SceneRenderer {
     Instance instance;
     float depth;
   };
+  /// What one opaque renderer drew, to tell the still ones from the moving.
+  struct Drawn {
+    GpuMesh* mesh;
+    Instance instance;
+    bool operator==(const Drawn& o) const;
+  };
+  /// The opaque renderers that have not moved since the last frame and the view they were
+  /// drawn from: while both stay the same, their picture (with the background) is copied from
+  /// `still_` instead of being shaded again, and only what moves is drawn over it.
+  struct StillLayer {
+    std::vector<std::pair<std::int32_t, Drawn>> items;  ///< by renderer, in drawing order
+    std::vector<std::uint8_t> frameBlock;               ///< the uniforms they were lit with
+    engine::vec4 background{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    bool operator==(const StillLayer&) const = default;
+  };
   struct Frame;
   struct LitProgram {
     gl::Program program;
@@ -69,10 +87,13 @@ class SceneRenderer {
 
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
-  void uploadFrame(const Frame& frame, const glm::mat4& viewProjection,
-                   const engine::Camera& camera);
+  void uploadFrame(Frame& frame, const glm::mat4& viewProjection, const engine::Camera& camera);
   void drawBackground(const engine::Camera& camera);
   void drawItems(std::vector<DrawItem>& items, bool transparent);
+  /// Draws the opaque items and the background into the bound framebuffer, reusing the still
+  /// layer where it can; `target` is the framebuffer bound and `viewport` its viewport.
+  void drawOpaque(Frame& frame, const engine::Camera& camera, GLuint target,
+                  const GLint (&viewport)[4]);
   void drawParticles(const glm::mat4& viewProjection, const engine::Camera& camera);
 
   /// The program for `style` with `pointLights` lights, built on first use; null (logged
@@ -95,6 +116,10 @@ class SceneRenderer {
   ParticleSimulator particles_;
   std::vector<Instance> upload_;
   SceneStats stats_;
+  std::vector<std::pair<std::int32_t, Drawn>> lastOpaque_;  ///< last frame's, by renderer
+  std::vector<std::uint8_t> lastFrameBlock_;
+  StillLayer stillKey_;  ///< what `still_` holds; empty: nothing
+  FrameTarget still_;
 };
 
 }  // namespace frontend

@@ -1,0 +1,88 @@
+// The scene renderer copies what has not moved since the last frame instead of shading it
+// again; the picture must be the one a full draw gives, whatever moves or stops.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/app/app.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "frontend/desktop/desktop.h"
+#include "frontend/render/frame_target.h"
+#include "frontend/render/scene_renderer.h"
+#include "tests/frontend/picture_probe.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+std::vector<std::uint8_t> draw(SceneRenderer& renderer, FrameTarget& target,
+                               const engine::App& app) {
+  target.bind();
+  renderer.render(app);
+  return target.readPixels();
+}
+
+TEST(StillLayer, CopiedPixelsAreThoseOfAFullDraw) {
+  const auto desktop = probe::offscreenDesktop(kWidth, kHeight);
+  ASSERT_NE(desktop, nullptr);
+  engine::App app;
+  engine::GameObject* spinning = nullptr;
+  app.registerScene("still", [&](engine::Scene& s) {
+    engine::GameObject& cam = s.create("cam");
+    cam.transform().setPosition({0, 1.5f, -5});
+    cam.transform().lookAt({0, 1, 0});
+    cam.addComponent<engine::Camera>();
+    auto& sun = s.create("sun").addComponent<engine::Light>();
+    sun.intensity = 1;
+    engine::GameObject& floor = s.create("floor");
+    auto& court = floor.addComponent<engine::MeshRenderer>();
+    court.mesh = engine::MeshKind::Court;
+    court.size = {8, 0, 8};
+    engine::GameObject& box = s.create("box");
+    box.transform().setPosition({1, 0.5f, 1});
+    box.addComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Box;
+    spinning = &s.create("ball");
+    spinning->transform().setPosition({-0.5f, 1, 0});
+    auto& ball = spinning->addComponent<engine::MeshRenderer>();
+    ball.mesh = engine::MeshKind::Ball;
+    ball.size = {0.8f, 0.8f, 0.8f};
+  });
+  ASSERT_TRUE(app.loadSceneNow("still"));
+  app.frame(1.0f / 60);
+
+  SceneRenderer kept;
+  std::string error;
+  ASSERT_TRUE(kept.init(error)) << error;
+  FrameTarget target;
+  ASSERT_TRUE(target.resize(kWidth, kHeight));
+  for (int frame = 0; frame < 8; ++frame) {
+    // The ball turns and, from the fifth frame, also stands still; the box moves once.
+    if (frame < 4)
+      spinning->transform().setLocalEulerAngles({0, 20.0f * static_cast<float>(frame), 0});
+    if (frame == 6) app.find("box")->transform().setPosition({1.2f, 0.5f, 1});
+    const auto picture = draw(kept, target, app);
+    const std::size_t instances = kept.stats().instances;
+
+    SceneRenderer fresh;  // nothing to reuse: everything is shaded
+    ASSERT_TRUE(fresh.init(error)) << error;
+    FrameTarget other;
+    ASSERT_TRUE(other.resize(kWidth, kHeight));
+    EXPECT_EQ(draw(fresh, other, app), picture) << "frame " << frame;
+    // Of the three opaque meshes (the ball's shadow is always drawn), the still ones are copied.
+    const std::size_t all = fresh.stats().instances;
+    if (frame == 3) {
+      EXPECT_EQ(instances, all - 2) << "only the turning ball was shaded";
+    }
+    if (frame == 5) {
+      EXPECT_EQ(instances, all - 3) << "nothing moved";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace frontend
