@@ -80,6 +80,9 @@ void applyFastMoving(Body& b) {
 }  // namespace
 
 Simulation::Impl::Impl() : config(poolInfo()) {
+  boxSphere.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   world.setGravity(gravity);
   world.setForceUpdateAllAabbs(false);
   // Without this a deep contact is corrected through the velocity, which over-bounces after a

@@ -1,6 +1,7 @@
 #pragma once
 
 // Bullet lives here and in the simulation sources only.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -70,6 +71,10 @@ struct Simulation::Impl {
   void collectTouching();
 
   btDefaultCollisionConfiguration config;
+  // Ball against box by the closest point on the box, not by general convex-convex distance:
+  // the same contacts at about half the cost. Registered on the dispatcher, which they outlive.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+  btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

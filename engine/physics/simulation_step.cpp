@@ -175,8 +175,14 @@ void Simulation::Impl::solverCall(float h) {
 void Simulation::Impl::collectTouching() {
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const auto* a = static_cast<const Body*>(m->getBody0()->getUserPointer());
-    const auto* b = static_cast<const Body*>(m->getBody1()->getUserPointer());
+    // A pair is reported in the broadphase's order (the body that entered the world first is
+    // a), however the algorithm made its manifold: the sphere-box one puts the sphere first.
+    const bool flip = m->getBody0()->getBroadphaseHandle()->m_uniqueId >
+                      m->getBody1()->getBroadphaseHandle()->m_uniqueId;
+    const auto* a =
+        static_cast<const Body*>((flip ? m->getBody1() : m->getBody0())->getUserPointer());
+    const auto* b =
+        static_cast<const Body*>((flip ? m->getBody0() : m->getBody1())->getUserPointer());
     // A trigger riding on its own body does not touch it.
     if (!a || !b || a->desc.leader == b->id || b->desc.leader == a->id) continue;
     // A pair touches when a point is at or below zero distance, or the solver pushed on it.
@@ -198,11 +204,11 @@ void Simulation::Impl::collectTouching() {
     Contact c;
     c.a = a->id;
     c.b = b->id;
-    c.shapeA = std::max(p.m_index0, 0);
-    c.shapeB = std::max(p.m_index1, 0);
+    c.shapeA = std::max(flip ? p.m_index1 : p.m_index0, 0);
+    c.shapeB = std::max(flip ? p.m_index0 : p.m_index1, 0);
     c.sensor = a->desc.sensor || b->desc.sensor;
     c.point = toVec(point);
-    c.normal = toVec(p.m_normalWorldOnB);
+    c.normal = toVec(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
     c.velocityA = toVec(pointVelocity(*a, point));
     c.velocityB = toVec(pointVelocity(*b, point));
     enters.push_back(c);
