@@ -1,7 +1,5 @@
 #include "app/bootstrap.h"
 
-#include <cstdlib>
-
 #include "engine/app/app.h"
 #include "engine/bridge/java_bridge.h"
 #include "host/stand_in_host.h"
@@ -39,16 +37,6 @@ void Game::frame(float dt) {
 
 void Game::deliverHostAnswer(const std::string& callback, const std::string& message) {
   host_->answer(callback, message);
-}
-
-std::filesystem::path defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    return std::filesystem::path(xdg) / "hoops";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "hoops";
-  }
-  return std::filesystem::current_path() / "hoops-data";
 }
 
 }  // namespace hoops

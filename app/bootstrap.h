@@ -49,7 +49,4 @@ class Game {
   host::StandInHost* host_ = nullptr;
 };
 
-/// The user's data directory: $XDG_DATA_HOME/hoops, else ~/.local/share/hoops.
-std::filesystem::path defaultDataDir();
-
 }  // namespace hoops

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <vector>
@@ -64,16 +63,6 @@ void warnUnknownKeys(const json& doc, const std::string& origin) {
 }
 
 }  // namespace
-
-std::filesystem::path defaultSettingsFile() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-    return std::filesystem::path(xdg) / "hoops" / "settings.json";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".config" / "hoops" / "settings.json";
-  }
-  return {};
-}
 
 Settings parseSettings(std::string_view text, const std::string& origin) {
   Settings s;

@@ -28,9 +28,6 @@ enum class SettingsFile { Named, Default };
 /// The largest settings file read.
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
-/// The settings file: $XDG_CONFIG_HOME/hoops/settings.json, else ~/.config/hoops/settings.json.
-std::filesystem::path defaultSettingsFile();
-
 /// Reads `file` over the defaults (a leading byte-order mark is skipped). A missing default
 /// file is the defaults; a missing named file, a directory, an unreadable file or one over
 /// kMaxSettingsBytes is an error. What the file holds is only warned about: see parseSettings.

@@ -1,12 +1,32 @@
 #include "app/cli/run_command_line.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/cli/common_options.h"
 #include "app/numbers.h"
 #include "app/sim/scenario.h"
 
 namespace hoops {
+
+namespace {
+
+// `--autoplay human` reads as the player's choice, not as a scenario file called "human": the
+// flag's value may stand after it as well as after an equals sign.
+std::vector<std::string> joinAutoplayValue(int argc, const char* const* argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == "--autoplay" && (args[i + 1] == "bot" || args[i + 1] == "human")) {
+      args[i] += "=" + args[i + 1];
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+  }
+  return args;
+}
+
+}  // namespace
 
 std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* const* argv) {
   sim::RunConfig config;
@@ -52,14 +72,18 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
       ->type_name("auto|manual");
   std::string player;
   cli->add_flag("--autoplay{bot}", player,
-                "The bot shoots whenever the ball is ready; --autoplay=human: a modelled person "
-                "plays (see --skill)")
+                "The bot shoots whenever the ball is ready; --autoplay human (or =human): a "
+                "modelled person plays (see --skill)")
       ->check(CLI::IsMember({"bot", "human"}));
   std::string skill = "newcomer";
   cli->add_option("--skill", skill, "The modelled person's skill with --autoplay=human")
       ->check(CLI::IsMember({"newcomer", "casual", "practised"}));
 
-  if (const auto exit = parseCommandLine(*cli, argc, argv)) return *exit;
+  const std::vector<std::string> args = joinAutoplayValue(argc, argv);
+  std::vector<const char*> joined;
+  for (const std::string& a : args) joined.push_back(a.c_str());
+  if (const auto exit = parseCommandLine(*cli, static_cast<int>(joined.size()), joined.data()))
+    return *exit;
 
   config.autoplay = !player.empty();
   if (player == "human") config.humanSkill = skill;

@@ -9,6 +9,7 @@
 
 #include "app/bootstrap.h"
 #include "app/hoops/command_line.h"
+#include "app/hoops/user_dirs.h"
 #include "app/settings.h"
 #include "app/sim/event_log.h"
 #include "app/sim/scenario.h"

@@ -1,8 +1,9 @@
 #include "app/sim/event_log.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
+
+#include "engine/events/event_line.h"
 
 namespace sim {
 
@@ -25,13 +26,7 @@ void EventLog::onEvent(double t, std::int64_t frame, std::string_view kind,
   if (kind == "scene") scenes_.push_back(fields.value("name", ""));
   if (kind == "text") lastTexts_[fields.value("obj", "")] = fields.value("text", "");
   if (!out_ || !failure_.empty()) return;
-  // Microsecond precision keeps the log readable and stable across runs.
-  nlohmann::ordered_json line;
-  line["t"] = std::round(t * 1e6) / 1e6;
-  line["f"] = frame;
-  line["ev"] = kind;
-  for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text = engine::eventLine(t, frame, kind, fields);
   text += '\n';
   if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) fail();
 }

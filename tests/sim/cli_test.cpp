@@ -87,6 +87,17 @@ TEST(CliTest, ANormalRunPrintsItsSummaryAndQuitEndsIt) {
   }
 }
 
+TEST(CliTest, TheAutoplayChoiceMayFollowTheFlag) {
+  // Spaced or joined, "human" is the player, never a scenario file of that name.
+  for (const char* player : {"--autoplay human", "--autoplay=human"}) {
+    const Outcome o = runSim(std::string(player) + " --skill casual --scene game --seconds 20");
+    EXPECT_EQ(o.code, 0) << player << ": " << o.output;
+    EXPECT_NE(o.output.find("scenes: game"), std::string::npos) << o.output;
+  }
+  const Outcome bad = runSim("--autoplay=robot --scene game");
+  EXPECT_EQ(bad.code, 2) << bad.output;
+}
+
 TEST(CliTest, AnEventLogThatCannotBeWrittenIsExitOneWithTheReason) {
   TempDir dir;
   const auto s = dir.path() / "short.txt";
