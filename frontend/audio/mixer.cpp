@@ -57,6 +57,10 @@ void Mixer::setPaused(bool paused) {
   if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
+bool Mixer::paused() const {
+  return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED;
+}
+
 void Mixer::stopAll() {
   Lock lock(device_);
   voices_.clear();

@@ -31,6 +31,7 @@ class Mixer {
   void play(Samples clip, float volume);
   /// Holds the device still (the voices wait where they are) or lets it play on.
   void setPaused(bool paused);
+  bool paused() const;
   /// Ends every voice at once.
   void stopAll();
   /// Adds the voices into `out` (mono, `frames` samples, overwritten), advancing them.

@@ -50,6 +50,10 @@ class InputRouter {
 
   /// Called on F3 (the debug overlay's switch); empty: the key does nothing.
   std::function<void()> onDebugKey;
+  /// Called on M (sound on and off).
+  std::function<void()> onMuteKey;
+  /// Called on F11 and Alt+Enter (fullscreen on and off).
+  std::function<void()> onFullscreenKey;
 
  private:
   enum class Route { None, Game, Host };

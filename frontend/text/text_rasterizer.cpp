@@ -3,6 +3,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "engine/events/log.h"
 
 namespace frontend {
 
@@ -10,6 +13,18 @@ namespace {
 constexpr std::size_t kOpenSizes = 24;
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
+
+// "U+0030 U+0031" for the log: the characters themselves would be boxes there too.
+std::string codePoints(const std::u32string& codes) {
+  std::string out;
+  for (const char32_t c : codes) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%sU+%04X", out.empty() ? "" : " ",
+                  static_cast<unsigned>(c));
+    out += buffer;
+  }
+  return out;
+}
 }  // namespace
 
 void TextRasterizer::FontCloser::operator()(TTF_Font* f) const {
@@ -55,6 +70,15 @@ TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrap
   TextBitmap out;
   TTF_Font* f = font(pixelSize);
   if (!f || text.empty()) return out;
+  if (!warnedMissing_) {
+    if (const std::u32string lacking = missing(text); !lacking.empty()) {
+      warnedMissing_ = true;
+      engine::log::warning("the font " + file_.path.string() + " has no glyph for " +
+                           codePoints(lacking) + " (in \"" + std::string(text) +
+                           "\"): such characters show as boxes. Install " +
+                           std::string(kInterfaceFontPackage) + " or pass another --font");
+    }
+  }
   const std::string utf8(text);
   const SDL_Color white{255, 255, 255, 255};
   int wrapped = TTF_WRAPPED_ALIGN_LEFT;
@@ -81,6 +105,18 @@ TextBitmap TextRasterizer::render(std::string_view text, int pixelSize, int wrap
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
+  return out;
+}
+
+std::u32string TextRasterizer::missing(std::string_view text) {
+  std::vector<char32_t> codes;
+  std::u32string out;
+  TTF_Font* f = font(32);
+  if (!f || !decodeUtf8(text, codes)) return out;
+  for (const char32_t c : codes) {
+    if (c == U'\n' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0) continue;
+    if (out.find(c) == std::u32string::npos) out += c;
+  }
   return out;
 }
 

@@ -29,6 +29,8 @@ class TextRasterizer : public TextSource {
                     engine::TextAlign align = engine::TextAlign::Left) override;
   /// Whether the font has a glyph for every character of `text` (invalid UTF-8: false).
   bool covers(std::string_view text);
+  /// The characters of `text` the font has no glyph for, in order, each once.
+  std::u32string missing(std::string_view text);
   /// Height of one line at `pixelSize`.
   int lineHeight(int pixelSize);
 
@@ -41,6 +43,7 @@ class TextRasterizer : public TextSource {
   };
   FontFile file_;
   LruCache<int, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  bool warnedMissing_ = false;  ///< a font without some glyphs is said once, not per text
 };
 
 }  // namespace frontend

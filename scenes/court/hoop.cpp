@@ -9,6 +9,9 @@
 #include "game/goal_area.h"
 #include "game/goal_board.h"
 #include "game/goal_hoop.h"
+#include "game/net_swing.h"
+#include "game/rim_sound.h"
+#include "game/swish_detector.h"
 #include "scenes/court/backboard_fragments.h"
 #include "scenes/court/looks.h"
 #include "scenes/game_tuning.h"
@@ -31,7 +34,7 @@ constexpr float kTriggerDrop = 0.22f;
 
 /// The hoop's object lives in the rim model's own space, scaled so that its ring is a real rim
 /// centred on the court's ring position.
-void buildHoop(engine::Scene& scene) {
+engine::GameObject& buildHoop(engine::Scene& scene) {
   const float s = tuning::kRingRadius / game::GoalHoop::kRingRadius;
   engine::GameObject& hoop = scene.create("hoop");
   hoop.transform().setLocalScale({s, s, s});
@@ -45,6 +48,8 @@ void buildHoop(engine::Scene& scene) {
   const float top = 2 * game::GoalHoop::kRingRadius;
   meshChild(hoop, "net", game::GoalHoop::kRingCentre, MeshKind::Net,
             {top, tuning::kNetLength / s, top * 0.55f}, {1, 1, 1, 0.95f});
+  hoop.addComponent<game::RimSound>().rimSound = {"rimSound"};
+  return hoop;
 }
 
 void buildBoard(engine::Scene& scene) {
@@ -106,7 +111,7 @@ engine::Prefab bigHitEffect() {
 }  // namespace
 
 engine::GameObject& buildBasket(engine::Scene& scene) {
-  buildHoop(scene);
+  engine::GameObject& hoop = buildHoop(scene);
   buildBoard(scene);
   buildPole(scene);
 
@@ -125,6 +130,10 @@ engine::GameObject& buildBasket(engine::Scene& scene) {
   area.psStar = &burst;
   area.hitnetSound = {"hitnetSound"};
   area.bighiteffect = bigHitEffect();
+  auto& swish = trigger.addComponent<game::SwishDetector>();
+  swish.swishSound = {"swishSound"};
+  swish.rim = hoop.getComponent<game::RimSound>();
+  trigger.addComponent<game::NetSwing>().net = hoop.transform().find("net");
   return trigger;
 }
 

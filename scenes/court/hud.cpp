@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/disable_after.h"
 #include "game/game_mgr.h"
+#include "game/game_over_summary.h"
+#include "game/level_up_sound.h"
 #include "scenes/screen_parts.h"
 #include "shell/retry_button_events.h"
 
@@ -34,6 +36,7 @@ constexpr vec2 kMiddle{0.5f, 0.5f};
 constexpr float kSlide = 800;
 constexpr float kRise = 1364;
 constexpr float kHintSeconds = 4;
+constexpr vec2 kMenuButton{460, 130};
 
 /// A UI element anchored (and pivoted) at `anchor` of its parent, `at` from there.
 engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent,
@@ -132,20 +135,30 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
                               {0.9f, 0.45f, 0.05f, 0.95f}, "奖励投篮", "命中得10分");
   gm.levelupPanel = &banner(scene, "levelupPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
                             {0.15f, 0.6f, 0.25f, 0.95f}, "过关!", "下一关");
+  gm.levelupPanel->addComponent<game::LevelUpSound>().levelupSound = {"levelupSound"};
   gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
                              {0.6f, 0.1f, 0.12f, 0.95f}, "游戏结束", "");
 
   engine::GameObject& menu =
       box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {700, 640});
   panelImage(menu, {0.08f, 0.1f, 0.18f, 0.95f});
-  label(scene, "menuTitle", menu, kMiddle, {0, 200}, {640, 100}, "再接再厉", 64, kWhite);
-  engine::GameObject& toStore = box(scene, "toitemstore", menu, kMiddle, {0, -60}, {460, 150});
-  panelImage(toStore, {0.95f, 0.55f, 0.1f, 1});
-  label(scene, "caption", toStore, kMiddle, {0, 0}, {460, 150}, "返回商店", 56, kWhite);
-  toStore.addComponent<engine::Button>().bind(gameManager, "toitemstore");
+  label(scene, "menuTitle", menu, kMiddle, {0, 215}, {640, 100}, "再接再厉", 64, kWhite);
+  // The run's summary, filled when the menu comes up.
+  auto& summary = gameManager.addComponent<game::GameOverSummary>();
+  summary.runScoreLabel =
+      &label(scene, "runScoreLabel", menu, kMiddle, {0, 110}, {640, 80}, "", 56, kWhite);
+  summary.weekBestLabel =
+      &label(scene, "weekBestLabel", menu, kMiddle, {0, 35}, {640, 60}, "", 40, kGold);
+  engine::GameObject& mark = box(scene, "newRecordMark", menu, kMiddle, {255, 165}, {150, 64});
+  panelImage(mark, {0.9f, 0.15f, 0.15f, 1}).raycastTarget = false;
+  label(scene, "newRecordLabel", mark, kMiddle, {0, 0}, {150, 64},
+        std::string(game::GameOverSummary::kNewRecord), 36, kWhite);
+  summary.newRecordMark = &mark;
+  // Both ways out look alike.
+  parts::button(scene, menu, "toitemstore", "返回商店", kMenuButton, {0, -95}, gameManager);
   engine::GameObject& retry = scene.create("RetryButtonEvents");
   retry.addComponent<shell::RetryButtonEvents>();
-  parts::button(scene, menu, "playgame", "再来一局", {460, 150}, {0, -240}, retry);
+  parts::button(scene, menu, "playgame", "再来一局", kMenuButton, {0, -245}, retry);
   menu.setActive(false);
   gm.gameovermenuPanel = &menu;
   return canvas;

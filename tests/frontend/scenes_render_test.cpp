@@ -239,6 +239,11 @@ TEST_F(ScenesRender, TheExecutableWritesScreenshotsAndExplainsFailures) {
   EXPECT_NE(said().find("/nonexistent.ttc"), std::string::npos);
   EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + hoops + data + quiet), 1);
   EXPECT_NE(said().find("xvfb-run"), std::string::npos) << said();
+  // A display that cannot be opened is no reason to run invisibly on SDL's offscreen driver.
+  EXPECT_EQ(run("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:777 " + hoops + data + quiet),
+            1);
+  EXPECT_NE(said().find("DISPLAY=:777"), std::string::npos) << said();
+  EXPECT_NE(said().find("xvfb-run"), std::string::npos) << said();
 }
 
 TEST_F(ScenesRender, AScenarioPlaysTheGameBeforeTheScreenshot) {
