@@ -33,3 +33,6 @@ if [ -f fuzz/CMakeLists.txt ]; then
   ninja -C build/fuzz -j "$jobs" hoops_fuzz_targets
   ctest --test-dir build/fuzz --output-on-failure -L fuzz
 fi
+
+echo "== browser build (WebAssembly) and its tests in headless Chromium"
+HOOPS_JOBS="$jobs" bash scripts/web.sh --test

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Builds Hoops for the browser (WebAssembly, WebGL 2) and serves it on a local port.
 #   bash scripts/web.sh           install what is missing, build, serve (Ctrl-C stops)
-#   bash scripts/web.sh --build   install and build only (the test command uses this)
+#   bash scripts/web.sh --build   install and build only
+#   bash scripts/web.sh --test    also install Chromium, build and run the browser tests (the
+#                                 test command runs this after its native builds, whose hoops
+#                                 and hoops-sim the tests compare against)
 # Needs Debian's emscripten, Bullet's Debian source package (fetched into build/web-deps with
 # its own apt lists, so the machine's are untouched) and fontTools to cut the interface font.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+mode=${1:-serve}
 packages=(emscripten nodejs python3-fonttools fonts-wqy-microhei libglm-dev nlohmann-json3-dev
   libcli11-dev libstb-dev cmake ninja-build)
+if [ "$mode" = "--test" ]; then
+  packages+=(chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -54,9 +62,19 @@ emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOOPS_FRON
 ninja -C build/web -j "$jobs" hoops-web hoops_page hoops-sim
 
 site=$root/build/web/site
-if [ "${1:-}" = "--build" ]; then
-  exit 0
-fi
+case "$mode" in
+  --build)
+    exit 0
+    ;;
+  --test)
+    # puppeteer-core drives the installed Chromium; it downloads no browser of its own.
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    for t in tests/web/*_test.mjs; do
+      (cd tests/web && node --test "$(basename "$t")")
+    done
+    exit 0
+    ;;
+esac
 port=${HOOPS_WEB_PORT:-8080}
 echo "Hoops for the browser: http://127.0.0.1:$port/ (Ctrl-C stops)"
 exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
