@@ -75,6 +75,27 @@ void BM_StepThreeBallsInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_StepThreeBallsInFlight);
 
+// 40 balls dropped from 1.5 m onto the floor, apart from each other, bouncing for a second and
+// dropped again: ball-versus-box contacts, the pairs a game court makes most.
+void BM_FortyBallsBouncing(benchmark::State& state) {
+  Simulation sim;
+  sim.add(court::floorBox());
+  std::vector<BodyId> balls;
+  for (int i = 0; i < 40; ++i) balls.push_back(sim.add(court::ball(vec3(0.0f), vec3(0.0f))));
+  int n = 0;
+  for (auto _ : state) {
+    if (n++ % 50 == 0) {
+      for (std::size_t i = 0; i < balls.size(); ++i) {
+        const vec3 at(static_cast<float>(i % 8) - 3.5f, 1.5f, static_cast<float>(i / 8) - 2.0f);
+        sim.setPose(balls[i], at, engine::quat(1, 0, 0, 0));
+        sim.setVelocity(balls[i], vec3(0.0f));
+      }
+    }
+    sim.step(kStep);
+  }
+}
+BENCHMARK(BM_FortyBallsBouncing);
+
 // One burst: 40 shards pushed apart, then 50 steps (a second) of flight; the shards go again.
 void BM_ShardBurst(benchmark::State& state) {
   Court c;
