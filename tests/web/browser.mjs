@@ -59,25 +59,32 @@ export async function start(page, url, query = "") {
 export const step = (page, frames) => page.evaluate((n) => hoops.step(n), frames);
 export const events = (page) => page.evaluate(() => hoops.events);
 
-/// A finger down, moved over `frames` frames and lifted at `release`, as the page's touch
-/// events, one frame stepped after each (the game samples its pointer once a frame).
-export async function swipe(page, press, release, frames) {
+/// A finger (or the mouse, `pointer` "mouse") down, moved over `frames` frames and lifted at
+/// `release`, as the page's input events, one frame stepped after each (the game samples its
+/// pointer once a frame).
+export async function swipe(page, press, release, frames, pointer = "touch") {
   const cdp = await page.createCDPSession();
-  const touch = async (type, p) => {
-    await cdp.send("Input.dispatchTouchEvent", {
-      type,
-      touchPoints: type === "touchEnd" ? [] : [{ x: p.x, y: p.y, id: 1 }],
-    });
-    await step(page, 1);
-  };
-  await touch("touchStart", press);
+  const send = (type, p) =>
+    pointer === "mouse"
+      ? cdp.send("Input.dispatchMouseEvent", {
+        type: { start: "mousePressed", move: "mouseMoved", end: "mouseReleased" }[type],
+        x: p.x, y: p.y, button: "left", buttons: type === "end" ? 0 : 1, clickCount: 1,
+      })
+      : cdp.send("Input.dispatchTouchEvent", {
+        type: { start: "touchStart", move: "touchMove", end: "touchEnd" }[type],
+        touchPoints: type === "end" ? [] : [{ x: p.x, y: p.y, id: 1 }],
+      });
+  await send("start", press);
+  await step(page, 1);
   for (let f = 1; f <= frames; ++f) {
     const t = f / (frames + 1);
-    await touch("touchMove", { x: press.x + (release.x - press.x) * t, y: press.y + (release.y - press.y) * t });
+    await send("move", { x: press.x + (release.x - press.x) * t, y: press.y + (release.y - press.y) * t });
+    await step(page, 1);
   }
-  // The lift comes with the finger at the release point, in the same frame.
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: release.x, y: release.y, id: 1 }] });
-  await touch("touchEnd", release);
+  // The lift comes with the pointer at the release point, in the same frame.
+  await send("move", release);
+  await send("end", release);
+  await step(page, 1);
   await cdp.detach();
 }
 

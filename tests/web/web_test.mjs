@@ -20,21 +20,23 @@ after(async () => {
 
 const texts = (list, obj) => list.filter((e) => e.ev === "text" && e.obj === obj).map((e) => e.text);
 
-test("a touch swipe from the ball scores, with no console error", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await openPage(context);
-  await start(page, server.url, "?manual=1&scene=game");
-  await step(page, 120);
-  const plan = await page.evaluate(() => hoops.planShot());
-  assert.ok(plan, "a ball in hand to swipe from");
-  await swipe(page, plan.press, plan.release, plan.frames);
-  await step(page, 240);
-  const all = await events(page);
-  assert.ok(all.some((e) => e.ev === "sound" && e.clip === "hitnetSound"), "the net was heard");
-  assert.ok(texts(all, "scoreLabel").includes("当前分数:1"), texts(all, "scoreLabel").join(", "));
-  assert.deepEqual(page.errors, []);
-  await context.close();
-});
+for (const pointer of ["touch", "mouse"]) {
+  test(`a ${pointer} swipe from the ball scores, with no console error`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await start(page, server.url, "?manual=1&scene=game");
+    await step(page, 120);
+    const plan = await page.evaluate(() => hoops.planShot());
+    assert.ok(plan, "a ball in hand to swipe from");
+    await swipe(page, plan.press, plan.release, plan.frames, pointer);
+    await step(page, 240);
+    const all = await events(page);
+    assert.ok(all.some((e) => e.ev === "sound" && e.clip === "hitnetSound"), "the net was heard");
+    assert.ok(texts(all, "scoreLabel").includes("当前分数:1"), texts(all, "scoreLabel").join(", "));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
 
 test("a second touch does not take over the first one's swipe", async () => {
   const context = await browser.createBrowserContext();
@@ -183,3 +185,43 @@ test("once loaded, the page installs its offline copy and plays without a networ
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// Escape and Backspace are the phone's back key; Backspace must not take the browser back.
+for (const key of ["Escape", "Backspace"]) {
+  test(`${key} is the back key`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await start(page, server.url, "?manual=1&scene=start");
+    await step(page, 60);
+    await page.keyboard.press(key);
+    await step(page, 60);
+    const all = await events(page);
+    assert.ok(all.some((e) => e.ev === "host" && e.method === "SDK_Exit"), "the exit was asked for");
+    assert.ok(await page.evaluate(() => hoops.quit), "the page was told the game ended");
+    assert.match(page.url(), /scene=start/);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
+
+// The picture fills the largest 9:16 area of the page, in the screen's own pixels.
+const layouts = [
+  { width: 540, height: 960, ratio: 1, frame: [540, 960] },
+  { width: 360, height: 800, ratio: 3, frame: [1080, 1920] },  // a tall phone: bars above and below
+  { width: 800, height: 600, ratio: 2, frame: [675, 1200] },  // landscape: bars left and right
+];
+for (const { width, height, ratio, frame } of layouts) {
+  test(`a ${width}x${height} page at ${ratio}x draws a ${frame.join("x")} picture`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
+    await start(page, server.url, "?manual=1&scene=game");
+    await step(page, 1);
+    const size = await page.evaluate(() => {
+      const f = hoops.readFrame();
+      return [f.width, f.height];
+    });
+    assert.deepEqual(size, frame);
+    await context.close();
+  });
+}
