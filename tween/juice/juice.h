@@ -231,6 +231,7 @@ class Juice : public engine::Component {
   void conclude(RunningTween& aTween);
   /// One step of every tween of `aBatch` but those that began in this very pass.
   void stepAll(Batch& aBatch);
+  /// The routine of a batch: steps it after every wait of kind `Wait` until it is empty.
   template <class Wait>
   engine::Routine CoSteps(Batch& aBatch);
 

@@ -1,8 +1,10 @@
 // The life every tween shares: admission, the first step inside the call, the later steps at the
 // tween's rate, and the finish.
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/app/app.h"
 #include "engine/events/log.h"
