@@ -218,9 +218,9 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     }
     return 0;
   }
-  // Only a player's run opens pages in the browser; a screenshot run logs its links.
+  // Only a player's run opens pages in the browser; a screenshot or a replay logs its links.
   frontend::LinkOpener links;
-  app.setLinkOpener([&links](const std::string& url) { links.open(url); });
+  if (!setup.replay) app.setLinkOpener([&links](const std::string& url) { links.open(url); });
   desktop->play(run);
   app.setLinkOpener(nullptr);
   // The window showed the storage notice while writes failed; the terminal hears it last.
