@@ -9,6 +9,7 @@
 
 #include "app/bootstrap.h"
 #include "app/hoops/command_line.h"
+#include "app/hoops/stand_in_screens.h"
 #include "app/hoops/user_dirs.h"
 #include "app/settings.h"
 #include "app/sim/event_log.h"
@@ -19,66 +20,8 @@
 #include "engine/prefs/preference_store.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/desktop/link_opener.h"
-#include "frontend/host/host_screens.h"
-#include "host/stand_in_host.h"
 
 namespace {
-
-/// The stand-in host's screens as the desktop draws them, and the player's choices back.
-class StandInScreens : public frontend::HostScreens {
- public:
-  StandInScreens(host::StandInHost& host, const engine::App& app) : host_(host), app_(app) {}
-
-  frontend::HostScreenState screen() const override {
-    const host::ScreenState s = host_.screen();
-    frontend::HostScreenState out;
-    out.secondsLeft = static_cast<float>(s.remainingSeconds);
-    switch (s.screen) {
-      case host::Screen::LoginSheet:
-        out.kind = frontend::HostScreenKind::Login;
-        break;
-      case host::Screen::RewardedVideo:
-        out.kind = frontend::HostScreenKind::Video;
-        break;
-      case host::Screen::ExitConfirmation:
-        out.kind = frontend::HostScreenKind::ExitConfirm;
-        break;
-      case host::Screen::None:
-        break;
-    }
-    return out;
-  }
-
-  /// The host's screens run on while they hold the game still: the host's clock is the game's
-  /// unscaled time plus the time spent behind them.
-  double hostClock(double unscaledNow) const { return unscaledNow + heldSeconds_; }
-
-  void advance(float dt) override {
-    heldSeconds_ += dt;
-    host_.tick(hostClock(app_.time().unscaledTime()));
-  }
-
-  void act(frontend::HostAction action) override {
-    switch (action) {
-      case frontend::HostAction::LoginConfirm:
-      case frontend::HostAction::ExitConfirm:
-        host_.confirm();
-        break;
-      case frontend::HostAction::LoginCancel:
-      case frontend::HostAction::ExitCancel:
-        host_.cancel();
-        break;
-      case frontend::HostAction::VideoClose:
-        host_.closeVideo();
-        break;
-    }
-  }
-
- private:
-  host::StandInHost& host_;
-  const engine::App& app_;
-  double heldSeconds_ = 0;
-};
 
 bool haveDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -193,7 +136,7 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     return hoops::kExitBadArgument;
   }
 
-  StandInScreens screens(game.host(), app);
+  hoops::StandInScreens screens(game.host(), app);
   frontend::DesktopRun run;
   run.app = &app;
   // A replay steps exactly as the headless runner does, whatever the display's pace: the host's
@@ -206,7 +149,7 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
   } else {
     // As Game::frame (the host first, then the frame), on the host's own clock.
     run.frame = [&](float dt) {
-      game.host().tick(screens.hostClock(app.time().unscaledTime() + dt));
+      screens.beforeFrame(dt);
       app.frame(dt);
     };
   }
