@@ -217,6 +217,19 @@ TEST_F(JuiceCore, AReactivatedSchedulerStartsAfresh) {
   EXPECT_EQ(ball.transform().position(), engine::vec3(0, 5, 0));
 }
 
+TEST_F(JuiceCore, AnActionThatDeactivatesTheSchedulerEndsTheQueueWithIt) {
+  engine::GameObject& scheduler = object("juice");
+  juice().mCallbacks.push_back([&] {
+    ran.push_back("deactivates");
+    scheduler.setActive(false);
+  });
+  juice().mCallbacks.push_back(note("after"));
+  frames(1);
+  scheduler.setActive(true);
+  frames(2);
+  EXPECT_EQ(ran, std::vector<std::string>{"deactivates"});
+}
+
 TEST_F(JuiceCore, InstanceReadsNullOnceTheNewestSchedulerIsGone) {
   Juice& first = juice();
   engine::GameObject& second = app().activeScene().create("juice2");
