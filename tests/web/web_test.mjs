@@ -33,6 +33,10 @@ for (const pointer of ["touch", "mouse"]) {
     const all = await events(page);
     assert.ok(all.some((e) => e.ev === "sound" && e.clip === "hitnetSound"), "the net was heard");
     assert.ok(texts(all, "scoreLabel").includes("当前分数:1"), texts(all, "scoreLabel").join(", "));
+    // The gesture started the page's audio, and the game's sounds reached it.
+    const audio = await page.evaluate(() => ({ state: Module.hoopsAudio.context.state, sounds: Module.hoopsAudio.buffers.size }));
+    assert.equal(audio.state, "running");
+    assert.ok(audio.sounds > 0);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
@@ -222,6 +226,45 @@ for (const { width, height, ratio, frame } of layouts) {
       return [f.width, f.height];
     });
     assert.deepEqual(size, frame);
+    await context.close();
+  });
+}
+
+// A stored record that cannot be read is kept aside under its own key, never overwritten; one
+// row of an unknown shape costs only that row.
+const kRecord = "hoops:/hoops/data/prefs.sqlite";
+const damaged = [
+  { name: "not JSON", stored: "{\"version\":1,\"rows\":{\"Useragree\"", asked: true, aside: true },
+  { name: "another program's JSON", stored: "[1,2,3]", asked: true, aside: true },
+  { name: "one row of an unknown shape", stored: JSON.stringify({ version: 1, rows: { Useragree: { int: 1 }, Best: { float: 2.5 } } }), asked: false, aside: false },
+  // No room to keep it aside: it stays where it is, unread and not written over.
+  { name: "no room beside it", stored: "garbage", asked: true, aside: false, full: true },
+];
+for (const { name, stored, asked, aside, full } of damaged) {
+  test(`a stored record with ${name} loses nothing`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    // Put in place before the first document only: the reload-free test needs one load.
+    await page.goto(server.url + "manifest.webmanifest");
+    await page.evaluate((key, text) => localStorage.setItem(key, text), kRecord, stored);
+    if (full) {
+      await page.evaluateOnNewDocument(() => {
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+          if (key.includes(".damaged")) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+          setItem.call(this, key, value);
+        };
+      });
+    }
+    await start(page, server.url, "?manual=1");
+    await step(page, 60);
+    await tap(page, "yes");
+    await step(page, 150);
+    const consent = (await events(page)).filter((e) => e.ev === "active" && e.obj === "firstpanel").at(-1);
+    assert.equal(consent.on, asked);
+    const kept = await page.evaluate((key) => localStorage.getItem(key + ".damaged"), kRecord);
+    assert.equal(kept, aside ? stored : null);
+    if (full) assert.equal(await page.evaluate((key) => localStorage.getItem(key), kRecord), stored);
     await context.close();
   });
 }

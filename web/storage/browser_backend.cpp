@@ -23,6 +23,7 @@ Answer take(char* raw) {
   return {all.substr(0, colon), all.substr(colon + 1)};
 }
 
+constexpr int kMaxAsides = 100;
 constexpr const char* kRefusedNotice = "浏览器不允许保存进度：本次游戏的进度不会被保存";
 
 }  // namespace
@@ -83,12 +84,24 @@ engine::PrefsBackend::Loaded BrowserBackend::load() {
   std::vector<std::string> skipped;
   std::map<std::string, engine::PrefValue, std::less<>> record;
   if (!decodeRecord(read.text, record, error, skipped)) {
-    // Kept beside under its own name, never overwritten, so nothing of it is lost.
-    const std::string aside = key_ + ".damaged";
+    // Kept beside under a name of its own (the first free of ".damaged", ".damaged-2", ...),
+    // so that nothing of it, nor of an earlier damaged record, is lost.
+    std::string aside = key_ + ".damaged";
+    for (int n = 2; n <= kMaxAsides && take(hoops_storage_read(aside.c_str())).status != "absent";
+         ++n)
+      aside = key_ + ".damaged-" + std::to_string(n);
     const Answer kept = take(hoops_storage_write(aside.c_str(), read.text.c_str()));
-    engine::log::error("preferences: " + where() + " is unusable (" + error + "); " +
-                       (kept.status == "ok" ? "kept it as \"" + aside + "\" and " : "") +
-                       "starting from defaults");
+    if (kept.status != "ok") {
+      // Writing would replace the only copy: play on defaults and leave it where it is.
+      engine::log::error("preferences: " + where() + " is unusable (" + error +
+                         ") and cannot be kept aside (" + kept.text +
+                         "); playing on defaults without writing over it");
+      mayWrite_ = false;
+      out.fault = engine::StorageFault::unreadable;
+      return out;
+    }
+    engine::log::error("preferences: " + where() + " is unusable (" + error + "); kept it as \"" +
+                       aside + "\" and starting from defaults");
     out.repair = engine::StorageRepair::recordMovedAside;
     return out;
   }
@@ -101,6 +114,10 @@ engine::PrefsBackend::Loaded BrowserBackend::load() {
 }
 
 bool BrowserBackend::commit(std::span<const Row> rows, bool /*durable*/) {
+  if (!mayWrite_) {
+    error_ = "the saved record could not be read nor kept aside, so it is not written over";
+    return false;
+  }
   auto next = record_;
   for (const Row& row : rows) next.insert_or_assign(std::string(row.key), *row.value);
   const Answer written = take(hoops_storage_write(key_.c_str(), encodeRecord(next).c_str()));

@@ -28,6 +28,8 @@ class BrowserBackend final : public engine::PrefsBackend {
   std::map<std::string, engine::PrefValue, std::less<>> record_;  ///< what storage holds
   std::string error_;
   bool noticeShown_ = false;
+  /// False once a stored record was found that could be neither read nor kept aside.
+  bool mayWrite_ = true;
 };
 
 /// The record as stored: {"version": 1, "rows": {key: {"int": n} | {"text": s}}}.
