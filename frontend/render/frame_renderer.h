@@ -44,8 +44,7 @@ class FrameRenderer {
   int uiDrawCalls() const { return batch_.drawCalls(); }
 
  private:
-  explicit FrameRenderer(TextSource& text)
-      : text_(text), painter_(batch_, text_), ui_(painter_) {}
+  explicit FrameRenderer(TextSource& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
   FrameTarget target_;
   SceneRenderer scene_;

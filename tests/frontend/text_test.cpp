@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/events/log.h"
-
 #include "frontend/text/font_locator.h"
 #include "frontend/text/text_rasterizer.h"
 #include "tests/support/temp_dir.h"
