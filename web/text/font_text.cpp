@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/events/log.h"
 #include "frontend/text/utf8.h"
 
 namespace web {
@@ -83,6 +84,12 @@ frontend::TextBitmap FontText::render(std::string_view text, int pixelSize, int 
   frontend::TextBitmap out;
   std::vector<char32_t> codes;
   if (text.empty() || !frontend::decodeUtf8(text, codes)) return out;
+  if (!warnedMissing_ && !covers(text)) {
+    // The font holds only the characters found in the sources when it was cut.
+    warnedMissing_ = true;
+    engine::log::warning("the interface font has no glyph for some of \"" + std::string(text) +
+                         "\" (it holds the characters of the game's sources): they are left out");
+  }
   const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   const float scale = stbtt_ScaleForMappingEmToPixels(info_.get(), static_cast<float>(size));
   int ascent = 0;

@@ -39,6 +39,7 @@ class FontText : public frontend::TextSource {
 
   std::vector<unsigned char> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  bool warnedMissing_ = false;
 };
 
 }  // namespace web
