@@ -19,14 +19,14 @@ void InputRouter::press(engine::vec2 screen) {
     view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen));
   } else {
     route_ = Route::Game;
-    held_.push_back({Kind::Press, screen});
+    held_.press(screen);
   }
 }
 
 void InputRouter::move(engine::vec2 screen) {
   pointer_ = screen;
   if (view_) view_->move(engine::ui::screenToCanvas(app_, screen));
-  if (route_ == Route::Game) held_.push_back({Kind::Move, screen});
+  if (route_ == Route::Game) held_.move(screen);
 }
 
 void InputRouter::release(engine::vec2 screen) {
@@ -34,7 +34,7 @@ void InputRouter::release(engine::vec2 screen) {
   const Route route = route_;
   route_ = Route::None;
   if (route == Route::Game) {
-    held_.push_back({Kind::Release, screen});
+    held_.release(screen);
   } else if (route == Route::Host && host_ && view_) {
     // Released even when the screen has gone meanwhile, so no button stays pressed.
     if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen)))
@@ -42,29 +42,7 @@ void InputRouter::release(engine::vec2 screen) {
   }
 }
 
-void InputRouter::deliver() {
-  engine::Input& input = app_.input();
-  bool firstMoveThisFrame = false;
-  while (!held_.empty()) {
-    const Held e = held_.front();
-    if (e.kind == Kind::Release && firstMoveThisFrame) return;  // the swipe starts first
-    held_.pop_front();
-    switch (e.kind) {
-      case Kind::Press:
-        input.queuePress(e.position);
-        movedSincePress_ = false;
-        return;  // the press alone this frame
-      case Kind::Move:
-        input.queueMove(e.position);
-        if (!movedSincePress_) firstMoveThisFrame = true;
-        movedSincePress_ = true;
-        break;
-      case Kind::Release:
-        input.queueRelease(e.position);
-        break;
-    }
-  }
-}
+void InputRouter::deliver() { held_.deliver(app_.input()); }
 
 void InputRouter::back() {
   if (hostScreenUp()) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 
+#include "engine/input/pointer_queue.h"
 #include "engine/math/math.h"
 #include "frontend/input/viewport.h"
 
@@ -23,11 +23,8 @@ class HostScreenView;
 /// events arrive through handle() (the left mouse button is the pointer, Escape and Backspace
 /// are the back key); the browser calls the pointer operations itself.
 /// While a host screen is up, presses and the back key go to that screen instead. A press
-/// keeps its route until its release, so a swipe never ends half in the game.
-///
-/// The game samples its pointer once per frame, so a quick flick can arrive within one frame:
-/// game pointer events are held and handed over by deliver() so that the press has a frame of
-/// its own and the release never shares a frame with the swipe's first movement.
+/// keeps its route until its release, so a swipe never ends half in the game. The game's pointer
+/// events are held in a PointerQueue and handed over frame by frame by deliver().
 class InputRouter {
  public:
   /// `host` and `view` may be null (no stand-in host screens).
@@ -57,11 +54,6 @@ class InputRouter {
 
  private:
   enum class Route { None, Game, Host };
-  enum class Kind { Press, Move, Release };
-  struct Held {
-    Kind kind;
-    engine::vec2 position;
-  };
   bool hostScreenUp() const;
 
   engine::App& app_;
@@ -69,8 +61,7 @@ class InputRouter {
   HostScreenView* view_;
   Route route_ = Route::None;
   std::optional<engine::vec2> pointer_;
-  std::deque<Held> held_;
-  bool movedSincePress_ = true;
+  engine::PointerQueue held_;
 };
 
 }  // namespace frontend
