@@ -59,7 +59,7 @@ export NODE_PATH=/usr/share/nodejs
 jobs=${HOOPS_JOBS:-$(nproc)}
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOOPS_FRONTEND=OFF \
   -DHOOPS_BENCH=OFF -DHOOPS_TESTS=OFF -DHOOPS_JAVA=OFF -DHOOPS_BULLET_SOURCE="$bullet" >/dev/null
-ninja -C build/web -j "$jobs" hoops-web hoops_page hoops-sim
+ninja -C build/web -j "$jobs" hoops-web hoops_page hoops-sim web_logic_bench
 
 site=$root/build/web/site
 case "$mode" in
