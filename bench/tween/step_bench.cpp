@@ -82,7 +82,40 @@ void BM_JuiceMoveToStep(benchmark::State& state) {
 }
 BENCHMARK(BM_JuiceMoveToStep)->Unit(benchmark::kMicrosecond);
 
-/// The same work in tweeny: three floats per tween through the same 13-key curve, one step each.
+/// Steps every tween of `tweens` by 20 ms an iteration from its fraction on `route`, keeping
+/// `position(i, value)` of tween i; back to the start points every 2 s of tween time, so no tween
+/// runs into its end.
+template <class Tween, class Position>
+void stepTweeny(benchmark::State& state, std::vector<Tween>& tweens, const std::vector<Path>& route,
+                Position position) {
+  auto rewind = [&] {
+    for (int i = 0; i < kTweens; ++i) tweens[i].seek(route[i].fraction);
+  };
+  rewind();
+  std::vector<engine::vec3> positions(kTweens);
+
+  int sinceRewind = 0;
+  const std::size_t allocationsBefore = tween_testing::allocationCount();
+  for (auto _ : state) {
+    for (int i = 0; i < kTweens; ++i) {
+      positions[i] = position(i, tweens[i].step(static_cast<std::int32_t>(20)));
+    }
+    benchmark::DoNotOptimize(positions.data());
+    if (++sinceRewind == 100) {
+      state.PauseTiming();
+      rewind();
+      sinceRewind = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(tween_testing::allocationCount() - allocationsBefore) /
+      (static_cast<double>(state.iterations()) * kTweens);
+  state.counters["items"] = kTweens;
+}
+
+/// The same work in tweeny as tweeny users write it: three floats per tween, each eased through
+/// the same 13-key curve, one step each.
 void BM_TweenyStep(benchmark::State& state) {
   const tween::EasingCurve curve = tween::Curves::ExpoEaseOut();
   const tween::EasingCurve* shared = &curve;
@@ -98,32 +131,8 @@ void BM_TweenyStep(benchmark::State& state) {
                          .during(60000)
                          .via(ease, ease, ease));
   }
-  auto rewind = [&] {
-    for (int i = 0; i < kTweens; ++i) tweens[i].seek(route[i].fraction);
-  };
-  rewind();
-  std::vector<engine::vec3> positions(kTweens);
-
-  int sinceRewind = 0;
-  const std::size_t allocationsBefore = tween_testing::allocationCount();
-  for (auto _ : state) {
-    for (int i = 0; i < kTweens; ++i) {
-      const auto& v = tweens[i].step(static_cast<std::int32_t>(20));
-      positions[i] = {v[0], v[1], v[2]};
-    }
-    benchmark::DoNotOptimize(positions.data());
-    // Every 2 s of tween time, back to the start points, so no tween runs into its end.
-    if (++sinceRewind == 100) {
-      state.PauseTiming();
-      rewind();
-      sinceRewind = 0;
-      state.ResumeTiming();
-    }
-  }
-  state.counters["allocs_per_step"] =
-      static_cast<double>(tween_testing::allocationCount() - allocationsBefore) /
-      (static_cast<double>(state.iterations()) * kTweens);
-  state.counters["items"] = kTweens;
+  stepTweeny(state, tweens, route,
+             [](int, const auto& v) { return engine::vec3(v[0], v[1], v[2]); });
 }
 BENCHMARK(BM_TweenyStep)->Unit(benchmark::kMicrosecond);
 
@@ -142,32 +151,9 @@ void BM_TweenyFractionStep(benchmark::State& state) {
           return a + (b - a) * shared->evaluate(p, segment);
         }));
   }
-  auto rewind = [&] {
-    for (int i = 0; i < kTweens; ++i) tweens[i].seek(route[i].fraction);
-  };
-  rewind();
-  std::vector<engine::vec3> positions(kTweens);
-
-  int sinceRewind = 0;
-  const std::size_t allocationsBefore = tween_testing::allocationCount();
-  for (auto _ : state) {
-    for (int i = 0; i < kTweens; ++i) {
-      const float eased = tweens[i].step(static_cast<std::int32_t>(20));
-      positions[i] = route[i].from + (route[i].to - route[i].from) * eased;
-    }
-    benchmark::DoNotOptimize(positions.data());
-    // Every 2 s of tween time, back to the start points, so no tween runs into its end.
-    if (++sinceRewind == 100) {
-      state.PauseTiming();
-      rewind();
-      sinceRewind = 0;
-      state.ResumeTiming();
-    }
-  }
-  state.counters["allocs_per_step"] =
-      static_cast<double>(tween_testing::allocationCount() - allocationsBefore) /
-      (static_cast<double>(state.iterations()) * kTweens);
-  state.counters["items"] = kTweens;
+  stepTweeny(state, tweens, route, [&route](int i, float eased) {
+    return route[i].from + (route[i].to - route[i].from) * eased;
+  });
 }
 BENCHMARK(BM_TweenyFractionStep)->Unit(benchmark::kMicrosecond);
 
