@@ -97,6 +97,7 @@ test("the consent survives a reload; the first visit asks, the second does not",
   assert.equal(flushed.record.length, 1);
   const [key, stored] = flushed.record[0];
   assert.equal(key, "hoops:/hoops/data/prefs.sqlite");
+  assert.equal(await page.evaluate(() => hoops.touchPoint("storageNoticeLabel")), null, "no storage notice");
   const firstRun = await events(page);
   const written = firstRun.filter((e) => e.ev === "pref");
   assert.ok(written.some((e) => e.key === "Useragree" && e.value === 1));
@@ -139,8 +140,8 @@ for (const [name, refuse] of Object.entries(refusals)) {
     await start(page, server.url, "?manual=1");
     await agree(page);
     await step(page, 60);
-    const notice = await page.evaluate(() => document.getElementById("notice").textContent);
-    assert.match(notice, /不会被保存/);
+    // The game's own storage notice is on screen.
+    assert.ok(await page.evaluate(() => hoops.touchPoint("storageNoticeLabel")), "the notice shows");
     // The game went on past the consent, which it holds in memory.
     const all = await events(page);
     assert.ok(all.some((e) => e.ev === "pref" && e.key === "Useragree"));
@@ -264,6 +265,7 @@ for (const { name, stored, asked, aside, full } of damaged) {
     assert.equal(consent.on, asked);
     const kept = await page.evaluate((key) => localStorage.getItem(key + ".damaged"), kRecord);
     assert.equal(kept, aside ? stored : null);
+    if (aside || full) assert.ok(await page.evaluate(() => hoops.touchPoint("storageNoticeLabel")), "the notice shows");
     if (full) assert.equal(await page.evaluate((key) => localStorage.getItem(key), kRecord), stored);
     await context.close();
   });

@@ -1,12 +1,11 @@
 // Loads the game with a progress bar, and gives it what it needs from the page: Web Audio, the
-// event stream (window.hoops.events, read by tests), link opening and the storage notice.
+// event stream (window.hoops.events, read by tests) and link opening.
 "use strict";
 
 (function () {
   const fill = document.getElementById("fill");
   const status = document.getElementById("status");
   const loading = document.getElementById("loading");
-  const notice = document.getElementById("notice");
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
@@ -97,10 +96,6 @@
     hoopsQuit() { hoops.quit = true; },
     hoopsFrameCost(ms) {
       if (hoops.frameCosts.push(ms) > 600) hoops.frameCosts.shift();
-    },
-    hoopsNotice(text) {
-      notice.textContent = text;
-      notice.style.display = text ? "block" : "none";
     },
     print(text) { console.log(text); },
     printErr(text) { console.warn(text); },

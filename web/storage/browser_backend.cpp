@@ -24,7 +24,6 @@ Answer take(char* raw) {
 }
 
 constexpr int kMaxAsides = 100;
-constexpr const char* kRefusedNotice = "浏览器不允许保存进度：本次游戏的进度不会被保存";
 
 }  // namespace
 
@@ -74,8 +73,6 @@ engine::PrefsBackend::Loaded BrowserBackend::load() {
   if (read.status == "refused") {
     engine::log::error("preferences: " + where() + " is refused (" + read.text +
                        "); playing on with the record in memory only");
-    hoops_storage_notice(kRefusedNotice);
-    noticeShown_ = true;
     out.fault = engine::StorageFault::unwritable;
     return out;
   }
@@ -123,12 +120,8 @@ bool BrowserBackend::commit(std::span<const Row> rows, bool /*durable*/) {
   const Answer written = take(hoops_storage_write(key_.c_str(), encodeRecord(next).c_str()));
   if (written.status != "ok") {
     error_ = written.text;
-    if (!noticeShown_) hoops_storage_notice(kRefusedNotice);
-    noticeShown_ = true;
     return false;
   }
-  if (noticeShown_) hoops_storage_notice("");
-  noticeShown_ = false;
   record_ = std::move(next);
   return true;
 }

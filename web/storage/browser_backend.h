@@ -10,8 +10,8 @@ namespace web {
 /// The saved record in the browser's local storage, as one JSON text under one key (under node,
 /// in a file at that path, for the headless runner). Local storage answers synchronously, so a
 /// commit is on the browser's storage when it returns and survives a reload. Storage the browser
-/// refuses (private mode, switched off, over quota) leaves the game playing in memory, with a
-/// notice on the page.
+/// refuses (private mode, switched off, over quota) leaves the game playing in memory; the
+/// store's fault puts the game's storage notice on screen.
 class BrowserBackend final : public engine::PrefsBackend {
  public:
   explicit BrowserBackend(std::string key) : key_(std::move(key)) {}
@@ -27,7 +27,6 @@ class BrowserBackend final : public engine::PrefsBackend {
   std::string key_;
   std::map<std::string, engine::PrefValue, std::less<>> record_;  ///< what storage holds
   std::string error_;
-  bool noticeShown_ = false;
   /// False once a stored record was found that could be neither read nor kept aside.
   bool mayWrite_ = true;
 };

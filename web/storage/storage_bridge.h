@@ -5,6 +5,4 @@
 extern "C" {
 char* hoops_storage_read(const char* path);
 char* hoops_storage_write(const char* path, const char* text);
-/// Shows `text` along the page's bottom edge; empty hides it.
-void hoops_storage_notice(const char* text);
 }
