@@ -27,11 +27,21 @@ test_packages=(
   libtweeny-dev
 )
 
+# The browser build: Debian's emscripten, node to run its tools, fontTools to cut the interface
+# font, the header-only libraries; for its tests Chromium and npm (puppeteer-core from npm).
+web_packages=(
+  emscripten nodejs python3-fonttools fonts-wqy-microhei libglm-dev nlohmann-json3-dev
+  libcli11-dev libstb-dev cmake ninja-build
+)
+web_test_packages=(chromium npm)
+
 case "${1:-test}" in
   play) packages=("${play_packages[@]}") ;;
   test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  web-test) packages=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [play|test|web|web-test]" >&2
     exit 2
     ;;
 esac
@@ -42,6 +52,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# A node and npm from elsewhere (not Debian's packages) serve the web build as well.
+kept=()
+for p in "${missing[@]}"; do
+  case "$p" in
+    nodejs) command -v node >/dev/null && continue ;;
+    npm) command -v npm >/dev/null && continue ;;
+  esac
+  kept+=("$p")
+done
+missing=("${kept[@]}")
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

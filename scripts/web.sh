@@ -12,39 +12,21 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 mode=${1:-serve}
-packages=(emscripten nodejs python3-fonttools fonts-wqy-microhei libglm-dev nlohmann-json3-dev
-  libcli11-dev libstb-dev cmake ninja-build)
-if [ "$mode" = "--test" ]; then
-  packages+=(chromium)
-  command -v npm >/dev/null || packages+=(npm)
-fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-# A node from elsewhere (not Debian's package) serves as well.
-if [[ " ${missing[*]} " == *" nodejs "* ]] && command -v node >/dev/null; then
-  missing=("${missing[@]/nodejs/}")
-fi
-read -r -a missing <<<"${missing[*]}"
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "The web build needs these Debian packages; install them and run again:" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh "$( [ "$mode" = "--test" ] && echo web-test || echo web )"
 
 # Bullet 3.24 from Debian's source package: checked by apt against the archive's signed lists.
 deps=$root/build/web-deps
 bullet=$(ls -d "$deps"/bullet3-* 2>/dev/null | head -n 1 || true)
 if [ -z "$bullet" ] || [ ! -f "$bullet/src/btBulletDynamicsAll.cpp" ]; then
   mkdir -p "$deps/apt/lists/partial" "$deps/apt/parts"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+  # The same archive the machine installs its packages from, for sources.
+  archive=$(apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' |
+    awk '$1 == "deb" && $3 == "bookworm" && $4 == "main" { print $2; exit }')
+  if [ -z "$archive" ]; then
+    echo "web.sh: no Debian bookworm main archive in the apt configuration to fetch Bullet from" >&2
+    exit 1
+  fi
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $archive bookworm main" \
     >"$deps/apt/sources.list"
   apt_own=(-o Dir::Etc::SourceList="$deps/apt/sources.list" -o Dir::Etc::SourceParts="$deps/apt/parts"
     -o Dir::State::Lists="$deps/apt/lists" -o APT::Sandbox::User=root)
