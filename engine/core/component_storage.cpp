@@ -17,7 +17,8 @@ namespace engine::detail {
 #if defined(HOOPS_PLAIN_COMPONENT_HEAP)
 
 void* allocateComponent(std::size_t size) { return ::operator new(size); }
-void freeComponent(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
+// Unsized: clang does not declare the sized form unless asked to.
+void freeComponent(void* p, std::size_t /*size*/) noexcept { ::operator delete(p); }
 
 #else
 
