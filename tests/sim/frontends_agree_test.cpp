@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Case {
   const char* scenario;
   int quitFrame;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Bot shots timed in frames by the bot, and the host's own screens (login sheet, rewarded video,
 // exit confirmation) that confirm themselves after their time: a frontend that stepped by the
