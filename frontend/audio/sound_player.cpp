@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/events/log.h"
+#include "frontend/audio/sound_cue.h"
 
 namespace frontend {
 
@@ -22,18 +22,10 @@ void SoundPlayer::preloadKnownClips() {
 
 void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view kind,
                           const nlohmann::json& fields) {
-  if (kind != "sound") return;
-  const auto name = fields.find("clip");
-  if (name == fields.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
-    engine::log::warning("sound event without a clip name ignored");
-    return;
-  }
+  const auto cue = soundCue(kind, fields);
+  if (!cue) return;
   ++played_;
-  if (!mixer_) return;
-  float volume = 1.0f;
-  if (const auto v = fields.find("volume"); v != fields.end() && v->is_number())
-    volume = v->get<float>();
-  mixer_->play(clip(name->get_ref<const std::string&>()), volume);
+  if (mixer_) mixer_->play(clip(cue->clip), cue->volume);
 }
 
 }  // namespace frontend
