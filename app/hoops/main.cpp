@@ -9,12 +9,12 @@
 
 #include "app/bootstrap.h"
 #include "app/hoops/command_line.h"
-#include "app/hoops/stand_in_screens.h"
 #include "app/hoops/user_dirs.h"
 #include "app/settings.h"
 #include "app/sim/event_log.h"
 #include "app/sim/scenario.h"
 #include "app/sim/session.h"
+#include "app/stand_in_screens.h"
 #include "app/temporary_data_dir.h"
 #include "engine/app/app.h"
 #include "engine/prefs/preference_store.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bootstrap.h"
-#include "app/hoops/stand_in_screens.h"
+#include "app/stand_in_screens.h"
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "frontend/desktop/play_session.h"

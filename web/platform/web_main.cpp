@@ -15,6 +15,7 @@
 #include "app/bootstrap.h"
 #include "app/sim/bot.h"
 #include "app/sim/scenario_driver.h"
+#include "app/stand_in_screens.h"
 #include "engine/app/app.h"
 #include "engine/events/log.h"
 #include "frontend/host/host_screen_view.h"
@@ -23,7 +24,6 @@
 #include "frontend/render/frame_renderer.h"
 #include "web/platform/page_bridge.h"
 #include "web/platform/page_events.h"
-#include "web/platform/stand_in_screens.h"
 #include "web/platform/web_sounds.h"
 #include "web/text/font_text.h"
 
@@ -68,7 +68,7 @@ class WebGame {
   std::unique_ptr<hoops::Game> game_;
   std::unique_ptr<web::FontText> text_;
   std::unique_ptr<frontend::FrameRenderer> renderer_;
-  std::unique_ptr<web::StandInScreens> screens_;
+  std::unique_ptr<hoops::StandInScreens> screens_;
   std::unique_ptr<frontend::InputRouter> router_;
   std::unique_ptr<sim::Bot> planner_;  ///< only plans swipes for the page's tests; never plays
   frontend::HostScreenView hostView_;
@@ -117,7 +117,7 @@ bool WebGame::start(std::string& error) {
 
   renderer_ = frontend::FrameRenderer::create(*text_, error);
   if (!renderer_) return false;
-  screens_ = std::make_unique<web::StandInScreens>(game_->host());
+  screens_ = std::make_unique<hoops::StandInScreens>(game_->host(), app);
   router_ = std::make_unique<frontend::InputRouter>(app, screens_.get(), &hostView_);
   planner_ = std::make_unique<sim::Bot>(app);
   app.setRenderHook([this] { render(); });

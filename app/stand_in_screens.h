@@ -11,10 +11,10 @@ class StandInHost;
 
 namespace hoops {
 
-/// The stand-in host's screens as the desktop draws them, and the player's choices back. The
-/// host's screens run on while they hold the game still (a rewarded video counts down behind
-/// a paused game), so the host keeps a clock of its own: the game's unscaled time plus the
-/// time spent behind them.
+/// The stand-in host's screens as the desktop and the browser draw them, and the player's
+/// choices back. Where the host's screens hold the game still (the desktop), they run on (a
+/// rewarded video counts down behind a paused game), so the host keeps a clock of its own: the
+/// game's unscaled time plus the time spent behind them.
 class StandInScreens : public frontend::HostScreens {
  public:
   StandInScreens(host::StandInHost& host, const engine::App& app) : host_(host), app_(app) {}

@@ -1,4 +1,4 @@
-#include "app/hoops/stand_in_screens.h"
+#include "app/stand_in_screens.h"
 
 #include "engine/app/app.h"
 #include "host/stand_in_host.h"
