@@ -254,13 +254,14 @@ void Physics::World::writeBack() {
     Rigidbody* rb = e->rigidbody.get();
     GameObject* object = e->object.get();
     if (!rb || !object) continue;
-    if (sim.awake(e->main)) {
+    const physics::BodyState m = sim.state(e->main);
+    if (m.awake) {
       Transform& t = object->transform();
-      t.setPositionAndRotation(sim.position(e->main), sim.rotation(e->main));
+      t.setPositionAndRotation(m.position, m.rotation);
       e->stamp = poseStamp(t);
     }
-    rb->velocity_ = sim.velocity(e->main);
-    rb->angularVelocity_ = sim.angularVelocity(e->main);
+    rb->velocity_ = m.velocity;
+    rb->angularVelocity_ = m.angularVelocity;
   }
 }
 

@@ -147,6 +147,11 @@ void Simulation::Impl::build(Body& b) const {
     if (d.motion == Motion::Dynamic) {
       rb->setLinearVelocity(toBt(d.velocity));
       rb->setAngularVelocity(toBt(d.angularVelocity));
+      // A body as round in inertia as a ball feels no gyroscopic torque; Bullet would still
+      // spend a Newton step per body and solver call finding that out.
+      if (inertia.x() == inertia.y() && inertia.y() == inertia.z()) {
+        rb->setFlags(rb->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+      }
     }
     b.rigid = rb.get();
     b.object = std::move(rb);
@@ -278,26 +283,6 @@ void Simulation::setPose(BodyId id, const vec3& position, const quat& rotation) 
   impl_->world.updateSingleAabb(b->object.get());
 }
 
-vec3 Simulation::position(BodyId id) const {
-  const Body* b = impl_->find(id);
-  return b ? toVec(b->object->getWorldTransform().getOrigin()) : vec3(0.0f);
-}
-
-quat Simulation::rotation(BodyId id) const {
-  const Body* b = impl_->find(id);
-  return b ? toQuat(b->object->getWorldTransform().getRotation()) : quat(1, 0, 0, 0);
-}
-
-vec3 Simulation::velocity(BodyId id) const {
-  const Body* b = impl_->find(id);
-  return b && b->rigid ? toVec(b->rigid->getLinearVelocity()) : vec3(0.0f);
-}
-
-vec3 Simulation::angularVelocity(BodyId id) const {
-  const Body* b = impl_->find(id);
-  return b && b->rigid ? toVec(b->rigid->getAngularVelocity()) : vec3(0.0f);
-}
-
 void Simulation::setVelocity(BodyId id, const vec3& v) {
   Body* b = impl_->find(id);
   if (!b || !b->dynamic()) return;
@@ -333,9 +318,19 @@ void Simulation::addAngularImpulse(BodyId id, const vec3& impulse) {
   b->rigid->activate(true);
 }
 
-bool Simulation::awake(BodyId id) const {
+BodyState Simulation::state(BodyId id) const {
   const Body* b = impl_->find(id);
-  return b && b->object->isActive();
+  if (!b) return {};
+  const btTransform& pose = b->object->getWorldTransform();
+  BodyState m;
+  m.position = toVec(pose.getOrigin());
+  m.rotation = toQuat(pose.getRotation());
+  if (b->rigid) {
+    m.velocity = toVec(b->rigid->getLinearVelocity());
+    m.angularVelocity = toVec(b->rigid->getAngularVelocity());
+  }
+  m.awake = b->object->isActive();
+  return m;
 }
 
 const std::vector<Contact>& Simulation::enters() const { return impl_->enters; }

@@ -71,6 +71,16 @@ struct Contact {
   vec3 velocityB{0, 0, 0};
 };
 
+/// Where a body is and how it moves, as the last step left it.
+struct BodyState {
+  vec3 position{0, 0, 0};
+  quat rotation{1, 0, 0, 0};
+  vec3 velocity{0, 0, 0};
+  vec3 angularVelocity{0, 0, 0};
+  /// False for a body that has fallen asleep (it does not move until something wakes it).
+  bool awake = false;
+};
+
 struct RayHit {
   BodyId body = 0;
   int shape = 0;
@@ -101,10 +111,6 @@ class Simulation {
 
   /// Teleports a body (and wakes it); velocities are kept.
   void setPose(BodyId id, const vec3& position, const quat& rotation);
-  vec3 position(BodyId id) const;
-  quat rotation(BodyId id) const;
-  vec3 velocity(BodyId id) const;
-  vec3 angularVelocity(BodyId id) const;
   void setVelocity(BodyId id, const vec3& v);
   void setAngularVelocity(BodyId id, const vec3& w);
   /// Force and torque through the centre of mass, applied over the whole next step.
@@ -112,8 +118,8 @@ class Simulation {
   void addTorque(BodyId id, const vec3& torque);
   /// Changes the angular velocity by the inverse inertia times `impulse`.
   void addAngularImpulse(BodyId id, const vec3& impulse);
-  /// False for a body that has fallen asleep (it does not move until something wakes it).
-  bool awake(BodyId id) const;
+  /// Pose, velocities and whether it is awake; a default state for an unknown id.
+  BodyState state(BodyId id) const;
 
   /// Advances `dt` seconds, splitting the step at the time of impact of fast bodies on static
   /// shapes; afterwards enters() lists the pairs that began to touch.

@@ -39,7 +39,8 @@ struct Sweep {
 
   // Velocity after one call of length t (Bullet integrates velocity, damps, then moves).
   btVector3 velocityAfter(float t) const {
-    return (velocity + acceleration * t) * std::pow(1.0f - damping, t);
+    const btVector3 v = velocity + acceleration * t;
+    return damping > 0 ? v * std::pow(1.0f - damping, t) : v;
   }
 };
 

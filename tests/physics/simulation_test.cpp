@@ -46,7 +46,7 @@ TEST(Simulation, TriggerEntersOncePerEntryAndAgainOnReentry) {
   // Through the 0.10 m gate at 2 m/s, back, and through again: three entries.
   std::vector<int> enterSteps;
   for (int i = 0; i < 150; ++i) {
-    if (i == 50 || i == 100) sim.setVelocity(ball, -sim.velocity(ball));
+    if (i == 50 || i == 100) sim.setVelocity(ball, -sim.state(ball).velocity);
     sim.step(kStep);
     if (entersBetween(sim, trigger, ball) > 0) enterSteps.push_back(i);
   }
@@ -56,7 +56,7 @@ TEST(Simulation, TriggerEntersOncePerEntryAndAgainOnReentry) {
   EXPECT_LT(enterSteps[1], 100);
   EXPECT_GT(enterSteps[2], 100);
   // The trigger never pushed the ball.
-  EXPECT_FLOAT_EQ(std::fabs(sim.velocity(ball).z), 2.0f);
+  EXPECT_FLOAT_EQ(std::fabs(sim.state(ball).velocity.z), 2.0f);
 }
 
 TEST(Simulation, FastBallsAlwaysEnterAThickTrigger) {
@@ -171,7 +171,7 @@ TEST(Simulation, ShapelessBodyFallsAndTouchesNothing) {
     sim.step(kStep);
     EXPECT_TRUE(sim.enters().empty());
   }
-  EXPECT_LT(sim.position(ghost).y, -1.0f);
+  EXPECT_LT(sim.state(ghost).position.y, -1.0f);
   // Rays pass it and find the floor.
   const auto hit = sim.raycast(vec3(0, 5, 0), vec3(0, -1, 0), 100);
   ASSERT_TRUE(hit.has_value());
@@ -182,11 +182,11 @@ TEST(Simulation, RemovingASupportWakesWhatRestsOnIt) {
   Simulation sim;
   const BodyId shelf = sim.add(box(vec3(0, -0.1f, 0), vec3(1, 0.1f, 1)));
   const BodyId ball = sim.add(court::ball(vec3(0, court::kBallRadius, 0), vec3(0.0f)));
-  for (int i = 0; i < 200 && sim.awake(ball); ++i) sim.step(kStep);
-  ASSERT_FALSE(sim.awake(ball));
+  for (int i = 0; i < 200 && sim.state(ball).awake; ++i) sim.step(kStep);
+  ASSERT_FALSE(sim.state(ball).awake);
   sim.remove(shelf);
   for (int i = 0; i < 20; ++i) sim.step(kStep);
-  EXPECT_LT(sim.position(ball).y, -0.5f);
+  EXPECT_LT(sim.state(ball).position.y, -0.5f);
 }
 
 TEST(Simulation, ReplaceKeepsTouchingPairsWithoutANewEnter) {
@@ -198,7 +198,7 @@ TEST(Simulation, ReplaceKeepsTouchingPairsWithoutANewEnter) {
   const BodyId ball = sim.add(court::ball(vec3(0.0f), vec3(0.0f)));
   sim.step(kStep);
   ASSERT_EQ(entersBetween(sim, trigger, ball), 1);
-  BodyDesc bigger = court::ball(sim.position(ball), vec3(0.0f));
+  BodyDesc bigger = court::ball(sim.state(ball).position, vec3(0.0f));
   bigger.shapes[0].radius = 0.2f;
   sim.replace(ball, bigger);
   for (int i = 0; i < 5; ++i) {
@@ -256,8 +256,9 @@ std::uint64_t courtRunHash(std::uint32_t seed) {
     }
   }
   for (BodyId id : moving) {
-    const vec3 p = sim.position(id);
-    const auto q = sim.rotation(id);
+    const BodyState m = sim.state(id);
+    const vec3 p = m.position;
+    const engine::quat q = m.rotation;
     for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
   }
   return h;

@@ -51,7 +51,7 @@ Outcome fire(const BodyDesc& target, const Shot& shot, bool fast,
   Outcome out;
   vec3 prev = shot.start;
   sim.setSolverCallHook([&] {
-    const vec3 now = sim.position(ball);
+    const vec3 now = sim.state(ball).position;
     out.depth = std::max(out.depth, depthOf(prev, now));
     prev = now;
   });
@@ -64,7 +64,7 @@ Outcome fire(const BodyDesc& target, const Shot& shot, bool fast,
       const vec3 n = c.a == ball ? c.normal : -c.normal;
       const vec3 v = c.a == ball ? c.velocityA : c.velocityB;
       out.normalIn = -glm::dot(v, n);
-      out.normalOut = glm::dot(sim.velocity(ball), n);
+      out.normalOut = glm::dot(sim.state(ball).velocity, n);
     }
   }
   (void)t;
