@@ -48,6 +48,11 @@ inline constexpr float kNetLength = 0.42f;
 inline constexpr float kBallDiameter = 0.24f;
 inline constexpr float kBallMass = 0.6f;
 inline constexpr float kBallRestitution = 0.8f;
+/// Seconds a thrown ball stays in play. Its job ends once it has left the ring and bounced: by
+/// then it rolls along the floor, which does not slow it, out behind the shooter or to a side,
+/// and five seconds after the throw it is out of view. Longer lives only kept balls rolling far
+/// off for the solver to carry.
+inline constexpr float kBallLifeTime = 5;
 inline constexpr int kBallsInPool = 6;
 inline constexpr int kFireBallsInPool = 2;
 

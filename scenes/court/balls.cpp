@@ -31,7 +31,7 @@ void buildBall(engine::GameObject& root, const char* tag) {
   auto& shape = root.addComponent<engine::SphereCollider>();
   shape.radius = tuning::kBallDiameter * 0.5f;
   shape.restitution = tuning::kBallRestitution;
-  root.addComponent<game::TimedObjectDestroyer>();
+  root.addComponent<game::TimedObjectDestroyer>().lifeTime = tuning::kBallLifeTime;
   progress::BasketBallType::addTo(root, tuning::kBallDiameter);
 }
 
