@@ -49,9 +49,9 @@ inline constexpr float kBallDiameter = 0.24f;
 inline constexpr float kBallMass = 0.6f;
 inline constexpr float kBallRestitution = 0.8f;
 /// Seconds a thrown ball stays in play. Its job ends once it has left the ring and bounced: by
-/// then it rolls along the floor, which does not slow it, out behind the shooter or to a side,
-/// and five seconds after the throw it is out of view. Longer lives only kept balls rolling far
-/// off for the solver to carry.
+/// then it rolls along the floor, which does not slow it, out behind the shooter or into a far
+/// corner. About one ball in twelve is still in view when it goes, far off and small, at five
+/// seconds as at ten; longer lives only kept more balls rolling for the solver to carry.
 inline constexpr float kBallLifeTime = 5;
 inline constexpr int kBallsInPool = 6;
 inline constexpr int kFireBallsInPool = 2;
