@@ -45,6 +45,38 @@ void buildLights(engine::Scene& scene) {
   point.range = 12;
 }
 
+/// The floor around the court, as four strips that leave the court's own rectangle out: a
+/// plane under it would be shaded for nothing wherever the court covers it. Each strip reaches
+/// a little under the court's edge and under its neighbours (the same plane and colour, so
+/// either may win), leaving no seam from any side.
+void buildApron(engine::Scene& scene, vec3 courtCentre) {
+  constexpr float kOverlap = 0.5f;
+  const float minZ = tuning::kBaselineZ - kFloorSpan + kWallBehind + 3;
+  const float maxZ = minZ + kFloorSpan;
+  const float courtMinZ = courtCentre.z - kHalfCourt.z * 0.5f + kOverlap;
+  const float courtMaxZ = courtCentre.z + kHalfCourt.z * 0.5f - kOverlap;
+  const float sideInner = kHalfCourt.x * 0.5f - kOverlap;
+  const float sideWidth = kFloorSpan * 0.5f - sideInner;
+  const float sideX = sideInner + sideWidth * 0.5f;
+  struct Strip {
+    vec3 centre;
+    vec3 size;
+  };
+  const Strip strips[] = {
+      {{-sideX, 0, (minZ + maxZ) * 0.5f}, {sideWidth, 0, kFloorSpan}},
+      {{sideX, 0, (minZ + maxZ) * 0.5f}, {sideWidth, 0, kFloorSpan}},
+      {{0, 0, (minZ + courtMinZ) * 0.5f}, {kHalfCourt.x, 0, courtMinZ - minZ}},
+      {{0, 0, (courtMaxZ + maxZ) * 0.5f}, {kHalfCourt.x, 0, maxZ - courtMaxZ}},
+  };
+  engine::GameObject& apron = scene.create("apron");
+  apron.transform().setLocalPosition({0, -0.002f, 0});
+  for (const Strip& strip : strips) {
+    engine::GameObject& part = scene.create("apronStrip", &apron);
+    part.transform().setLocalPosition(strip.centre);
+    addMesh(part, MeshKind::Plane, strip.size, {0.5f, 0.32f, 0.2f, 1});
+  }
+}
+
 /// A stand at the court's side with a ball bobbing and tumbling over it.
 void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4 color) {
   engine::GameObject& stand = scene.create(std::string(name) + "Stand");
@@ -82,10 +114,7 @@ void buildCourt(engine::Scene& scene) {
   addMesh(court, MeshKind::Court, kHalfCourt, {0.86f, 0.62f, 0.38f, 1}).material->smoothness =
       0.55f;
 
-  engine::GameObject& apron = scene.create("apron");
-  apron.transform().setLocalPosition(
-      {0, -0.002f, tuning::kBaselineZ - kFloorSpan * 0.5f + kWallBehind + 3});
-  addMesh(apron, MeshKind::Plane, {kFloorSpan, 0, kFloorSpan}, {0.5f, 0.32f, 0.2f, 1});
+  buildApron(scene, court.transform().position());
 
   // A wall behind the basket gives the ball something to fall against and the eye a backdrop.
   engine::GameObject& wall = scene.create("backWall");
