@@ -42,6 +42,17 @@ frontend::Desktop& desktop() {
   return *d;
 }
 
+// With HOOPS_FRAME_ITERATIONS=N every benchmark draws exactly N frames once, so that two
+// runs under callgrind (bench/frame_instructions.sh) differ by whole frames only.
+void frameCount(benchmark::internal::Benchmark* b) {
+  const char* n = std::getenv("HOOPS_FRAME_ITERATIONS");
+  if (n == nullptr || std::atoi(n) <= 0) {
+    b->Repetitions(7)->ReportAggregatesOnly(true);
+    return;
+  }
+  b->Iterations(std::atoi(n))->Repetitions(1);
+}
+
 std::filesystem::path tempDataDir() {
   const auto dir =
       std::filesystem::temp_directory_path() / ("hoops-bench-" + std::to_string(getpid()));
@@ -79,8 +90,7 @@ BENCHMARK(BM_GameSceneFrame)
     ->ArgName("simulate")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(frameCount);
 
 // The same frame while the camera moves (as it does between shooting positions): nothing can
 // be copied from the frame before, every pixel is shaded.
@@ -106,8 +116,7 @@ void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
 BENCHMARK(BM_GameSceneFrameCameraMoving)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(frameCount);
 
 // The 3D pass alone, to tell its share from the UI's.
 void BM_GameScene3dOnly(benchmark::State& state) {
@@ -135,8 +144,7 @@ void BM_GameScene3dOnly(benchmark::State& state) {
 BENCHMARK(BM_GameScene3dOnly)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(frameCount);
 
 // About 20,000 lit triangles (twelve balls of 1,728) and one label, for comparison with the
 // platform notes' reference frame.
@@ -168,8 +176,7 @@ void BM_ReferenceLoad720p(benchmark::State& state) {
 BENCHMARK(BM_ReferenceLoad720p)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(frameCount);
 
 }  // namespace
 
