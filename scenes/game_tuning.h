@@ -50,8 +50,8 @@ inline constexpr float kBallMass = 0.6f;
 inline constexpr float kBallRestitution = 0.8f;
 /// Seconds a thrown ball stays in play. Its job ends once it has left the ring and bounced: by
 /// then it rolls along the floor, which does not slow it, out behind the shooter or into a far
-/// corner. About one ball in twelve is still in view when it goes, far off and small, at five
-/// seconds as at ten; longer lives only kept more balls rolling for the solver to carry.
+/// corner. About one ball in twelve is still in view when it goes, far off and small (one in
+/// eighteen at ten seconds); longer lives only kept more balls rolling for the solver to carry.
 inline constexpr float kBallLifeTime = 5;
 inline constexpr int kBallsInPool = 6;
 inline constexpr int kFireBallsInPool = 2;
