@@ -141,10 +141,7 @@ void BM_GameScene3dOnly(benchmark::State& state) {
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_GameScene3dOnly)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Apply(frameCount);
+BENCHMARK(BM_GameScene3dOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(frameCount);
 
 // About 20,000 lit triangles (twelve balls of 1,728) and one label, for comparison with the
 // platform notes' reference frame.
@@ -173,10 +170,7 @@ void BM_ReferenceLoad720p(benchmark::State& state) {
   app.loadSceneNow("reference");
   drawFrames(state, app, {720, 1280}, false);
 }
-BENCHMARK(BM_ReferenceLoad720p)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Apply(frameCount);
+BENCHMARK(BM_ReferenceLoad720p)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(frameCount);
 
 }  // namespace
 
