@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/bootstrap.h"
+#include "bench/frontend/offscreen_desktop.h"
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -17,30 +16,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "frontend/desktop/desktop.h"
 #include "frontend/gl/gl.h"
 #include "frontend/render/frame_renderer.h"
 #include "frontend/render/frame_target.h"
 #include "frontend/render/scene_renderer.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-frontend::Desktop& desktop() {
-  static std::unique_ptr<frontend::Desktop> d = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    frontend::DesktopOptions options;
-    options.window = {720, 1280, true, false};
-    options.mute = true;
-    std::string error;
-    auto made = frontend::Desktop::create(options, error);
-    if (!made) {
-      std::fprintf(stderr, "frontend_frame_bench: %s\n", error.c_str());
-      std::exit(1);
-    }
-    return made;
-  }();
-  return *d;
-}
+frontend::Desktop& desktop() { return bench_support::offscreenDesktop(720, 1280); }
 
 // With HOOPS_FRAME_ITERATIONS=N every benchmark draws exactly N frames once, so that two
 // runs under callgrind (bench/frame_instructions.sh) differ by whole frames only.
@@ -51,13 +35,6 @@ void frameCount(benchmark::internal::Benchmark* b) {
     return;
   }
   b->Iterations(std::atoi(n))->Repetitions(1);
-}
-
-std::filesystem::path tempDataDir() {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("hoops-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bool simulate) {
@@ -75,14 +52,11 @@ void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bo
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
-  const auto data = tempDataDir();
-  {
-    hoops::Game game({data});
-    game.open("game");
-    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);  // the level is running
-    drawFrames(state, game.app(), {540, 960}, state.range(0) != 0);
-  }
-  std::filesystem::remove_all(data);
+  const testing_support::TempDir data;
+  hoops::Game game({data.path()});
+  game.open("game");
+  for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);  // the level is running
+  drawFrames(state, game.app(), {540, 960}, state.range(0) != 0);
 }
 BENCHMARK(BM_GameSceneFrame)
     ->Arg(0)
@@ -95,23 +69,20 @@ BENCHMARK(BM_GameSceneFrame)
 // The same frame while the camera moves (as it does between shooting positions): nothing can
 // be copied from the frame before, every pixel is shaded.
 void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
-  const auto data = tempDataDir();
-  {
-    hoops::Game game({data});
-    game.open("game");
-    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
-    engine::Camera* camera = engine::mainCamera(game.app());
-    frontend::FrameRenderer& renderer = desktop().renderer();
-    const engine::vec3 at = camera->transform().position();
-    float nudge = 1e-4f;
-    for (auto _ : state) {
-      nudge = -nudge;
-      camera->transform().setPosition(at + engine::vec3(nudge, 0, 0));
-      renderer.draw(game.app(), {540, 960}, std::nullopt, {});
-      glFinish();
-    }
+  const testing_support::TempDir data;
+  hoops::Game game({data.path()});
+  game.open("game");
+  for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
+  engine::Camera* camera = engine::mainCamera(game.app());
+  frontend::FrameRenderer& renderer = desktop().renderer();
+  const engine::vec3 at = camera->transform().position();
+  float nudge = 1e-4f;
+  for (auto _ : state) {
+    nudge = -nudge;
+    camera->transform().setPosition(at + engine::vec3(nudge, 0, 0));
+    renderer.draw(game.app(), {540, 960}, std::nullopt, {});
+    glFinish();
   }
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneFrameCameraMoving)
     ->Unit(benchmark::kMillisecond)
@@ -121,25 +92,22 @@ BENCHMARK(BM_GameSceneFrameCameraMoving)
 // The 3D pass alone, to tell its share from the UI's.
 void BM_GameScene3dOnly(benchmark::State& state) {
   desktop();
-  const auto data = tempDataDir();
-  {
-    hoops::Game game({data});
-    game.open("game");
-    for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
-    frontend::SceneRenderer scene;
-    frontend::FrameTarget target;
-    std::string error;
-    if (!scene.init(error) || !target.resize(540, 960)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    target.bind();
-    for (auto _ : state) {
-      scene.render(game.app());
-      glFinish();
-    }
+  const testing_support::TempDir data;
+  hoops::Game game({data.path()});
+  game.open("game");
+  for (int i = 0; i < 60; ++i) game.frame(1.0f / 60.0f);
+  frontend::SceneRenderer scene;
+  frontend::FrameTarget target;
+  std::string error;
+  if (!scene.init(error) || !target.resize(540, 960)) {
+    state.SkipWithError(error.c_str());
+    return;
   }
-  std::filesystem::remove_all(data);
+  target.bind();
+  for (auto _ : state) {
+    scene.render(game.app());
+    glFinish();
+  }
 }
 BENCHMARK(BM_GameScene3dOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(frameCount);
 

@@ -3,16 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "app/bootstrap.h"
+#include "bench/frontend/offscreen_desktop.h"
 #include "engine/app/app.h"
 #include "frontend/audio/mixer.h"
 #include "frontend/audio/sound_player.h"
-#include "frontend/desktop/desktop.h"
 #include "frontend/gl/gl.h"
 #include "frontend/render/frame_renderer.h"
 #include "frontend/render/frame_target.h"
@@ -20,22 +15,7 @@
 
 namespace {
 
-frontend::Desktop& desktop() {
-  static std::unique_ptr<frontend::Desktop> d = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    frontend::DesktopOptions options;
-    options.window = {540, 960, true, false};
-    options.mute = true;
-    std::string error;
-    auto made = frontend::Desktop::create(options, error);
-    if (!made) {
-      std::fprintf(stderr, "frontend_screenshot_bench: %s\n", error.c_str());
-      std::exit(1);
-    }
-    return made;
-  }();
-  return *d;
-}
+frontend::Desktop& desktop() { return bench_support::offscreenDesktop(540, 960); }
 
 // Every clip the game names, as a screenshot run synthesised them before it was muted.
 void BM_SynthesiseKnownClips(benchmark::State& state) {
