@@ -281,14 +281,43 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
   glUniform3fv(background_.uniform("uTop"), 1,
                glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
   glUniform3fv(background_.uniform("uBottom"), 1, glm::value_ptr(bg * 0.65f));
-  // Drawn after the opaque meshes at the far plane, so the depth test skips every pixel they
-  // already cover.
+  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
-  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
+                              const GLint (&viewport)[4]) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, layer.width(), layer.height(), viewport[0], viewport[1],
+                    viewport[0] + layer.width(), viewport[1] + layer.height(), buffers, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
+                                    const GLint (&viewport)[4]) {
+  const Backdrop key{camera.background, viewport[2], viewport[3]};
+  if (!(key == backdropKey_)) {
+    backdropKey_ = {};
+    if (backdrop_.resize(key.width, key.height)) {
+      backdrop_.bind();
+      drawBackground(camera);
+      backdropKey_ = key;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+  if (key == backdropKey_) {
+    copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
+  } else {
+    drawBackground(camera);
+  }
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 bool SceneRenderer::Drawn::operator==(const Drawn& o) const {
@@ -325,32 +354,23 @@ void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint ta
   if (!sameView || still.empty()) {
     // A moving camera changes every pixel: no layer worth keeping.
     stillKey_ = {};
-    glClear(GL_DEPTH_BUFFER_BIT);
+    paintBackground(camera, target, viewport);
     drawItems(f.opaque, false);
-    drawBackground(camera);
     return;
   }
   if (!(key == stillKey_)) {
+    stillKey_ = {};
     if (!still_.resize(width, height)) {
-      stillKey_ = {};
-      glClear(GL_DEPTH_BUFFER_BIT);
+      paintBackground(camera, target, viewport);
       drawItems(f.opaque, false);
-      drawBackground(camera);
       return;
     }
-    still_.bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const GLint layerViewport[4] = {0, 0, width, height};
+    paintBackground(camera, still_.framebuffer(), layerViewport);
     drawItems(still, false);
-    drawBackground(camera);
     stillKey_ = std::move(key);
   }
-  // The background writes no depth, so what moves still draws over it.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, width, height, viewport[0], viewport[1], viewport[0] + width,
-                    viewport[1] + height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(viewport[0], viewport[1], width, height);
+  copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
   drawItems(moving, false);
 }
 

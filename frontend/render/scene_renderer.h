@@ -77,6 +77,13 @@ class SceneRenderer {
     int height = 0;
     bool operator==(const StillLayer&) const = default;
   };
+  /// What `backdrop_` holds: the gradient of this background colour at this size.
+  struct Backdrop {
+    engine::vec4 background{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    bool operator==(const Backdrop&) const = default;
+  };
   struct Frame;
   struct LitProgram {
     gl::Program program;
@@ -88,7 +95,14 @@ class SceneRenderer {
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
   void uploadFrame(Frame& frame, const glm::mat4& viewProjection, const engine::Camera& camera);
+  /// The background gradient over the whole viewport, depth untouched.
   void drawBackground(const engine::Camera& camera);
+  /// Copies `buffers` of `layer` into `target` at `viewport` and leaves `target` bound.
+  static void copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
+                        const GLint (&viewport)[4]);
+  /// Starts a picture in `target` at `viewport`: the background everywhere and depth cleared.
+  /// The gradient is kept in `backdrop_`, so most frames copy it instead of shading it.
+  void paintBackground(const engine::Camera& camera, GLuint target, const GLint (&viewport)[4]);
   void drawItems(std::vector<DrawItem>& items, bool transparent);
   /// Draws the opaque items and the background into the bound framebuffer, reusing the still
   /// layer where it can; `target` is the framebuffer bound and `viewport` its viewport.
@@ -120,6 +134,8 @@ class SceneRenderer {
   std::vector<std::uint8_t> lastFrameBlock_;
   StillLayer stillKey_;  ///< what `still_` holds; empty: nothing
   FrameTarget still_;
+  Backdrop backdropKey_;  ///< what `backdrop_` holds; zero size: nothing
+  FrameTarget backdrop_;
 };
 
 }  // namespace frontend
