@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kMinSize = 0.001f;
+// Boxes and planes are lit at their vertices, this many metres of their own size apart. A
+// lamp's pool on a matte face changes little over a cell: the court's floor and wall come out
+// within a level or two of lighting every pixel, for about a thousand triangles more. A sharp
+// highlight on a glossy box would be spread over its cells.
+constexpr float kVertexLightCell = 2.0f;
 
 vec3 clampSize(vec3 s) { return glm::max(s, vec3(kMinSize)); }
 
@@ -30,24 +35,42 @@ void orientToNormals(MeshData& mesh) {
   }
 }
 
-void addFace(MeshData& m, vec3 center, vec3 u, vec3 v) {
-  const vec3 n = glm::normalize(glm::cross(u, v));
-  const auto a = m.addVertex(center - u - v, n, {0, 0});
-  const auto b = m.addVertex(center + u - v, n, {1, 0});
-  const auto c = m.addVertex(center + u + v, n, {1, 1});
-  const auto d = m.addVertex(center - u + v, n, {0, 1});
-  m.addQuad(a, b, c, d);
+int cellsAlong(float length, float cell) {
+  return cell > 0 ? std::max(1, static_cast<int>(std::ceil(length / cell))) : 1;
 }
 
-MeshData buildBox(vec3 size) {
+// A rectangle from half-axes `u` and `v`, as a grid of cells no longer than `cell` on a side
+// (one cell when `cell` is 0): faces lit per vertex need vertices close enough together.
+void addFace(MeshData& m, vec3 center, vec3 u, vec3 v, float cell = 0) {
+  const vec3 n = glm::normalize(glm::cross(u, v));
+  const int across = cellsAlong(2 * glm::length(u), cell);
+  const int up = cellsAlong(2 * glm::length(v), cell);
+  const auto first = static_cast<std::uint32_t>(m.vertices.size());
+  for (int j = 0; j <= up; ++j) {
+    const float t = static_cast<float>(j) / static_cast<float>(up);
+    for (int i = 0; i <= across; ++i) {
+      const float s = static_cast<float>(i) / static_cast<float>(across);
+      m.addVertex(center + u * (2 * s - 1) + v * (2 * t - 1), n, {s, t});
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(across + 1);
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(up); ++j) {
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(across); ++i) {
+      const std::uint32_t a = first + j * row + i;
+      m.addQuad(a, a + 1, a + row + 1, a + row);
+    }
+  }
+}
+
+MeshData buildBox(vec3 size, float cell) {
   const vec3 h = size * 0.5f;
   MeshData m;
-  addFace(m, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, h.z});
-  addFace(m, {-h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0});
-  addFace(m, {0, h.y, 0}, {0, 0, h.z}, {h.x, 0, 0});
-  addFace(m, {0, -h.y, 0}, {h.x, 0, 0}, {0, 0, h.z});
-  addFace(m, {0, 0, h.z}, {h.x, 0, 0}, {0, h.y, 0});
-  addFace(m, {0, 0, -h.z}, {0, h.y, 0}, {h.x, 0, 0});
+  addFace(m, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, h.z}, cell);
+  addFace(m, {-h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, cell);
+  addFace(m, {0, h.y, 0}, {0, 0, h.z}, {h.x, 0, 0}, cell);
+  addFace(m, {0, -h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, cell);
+  addFace(m, {0, 0, h.z}, {h.x, 0, 0}, {0, h.y, 0}, cell);
+  addFace(m, {0, 0, -h.z}, {0, h.y, 0}, {h.x, 0, 0}, cell);
   return m;
 }
 
@@ -130,9 +153,9 @@ MeshData buildTorus(float ringRadius, float tubeRadius, int segments, int sides)
   return m;
 }
 
-MeshData buildPlane(float x, float z) {
+MeshData buildPlane(float x, float z, float cell) {
   MeshData m;
-  addFace(m, {0, 0, 0}, {0, 0, z * 0.5f}, {x * 0.5f, 0, 0});
+  addFace(m, {0, 0, 0}, {0, 0, z * 0.5f}, {x * 0.5f, 0, 0}, cell);
   return m;
 }
 
@@ -228,8 +251,10 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
   MeshData m;
   switch (kind) {
     case engine::MeshKind::Box:
+      m = buildBox(s, kVertexLightCell);
+      break;
     case engine::MeshKind::Backboard:
-      m = buildBox(s);
+      m = buildBox(s, 0);
       break;
     case engine::MeshKind::Sphere:
       m = buildSphere(s.x, 24, 16);
@@ -244,8 +269,10 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       m = buildTorus(s.x, s.y, 48, 12);
       break;
     case engine::MeshKind::Plane:
+      m = buildPlane(s.x, s.z, kVertexLightCell);
+      break;
     case engine::MeshKind::Court:
-      m = buildPlane(s.x, s.z);
+      m = buildPlane(s.x, s.z, 0);
       break;
     case engine::MeshKind::Net:
       m = buildNet(s.x, s.y, s.z);

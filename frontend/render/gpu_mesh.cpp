@@ -22,6 +22,9 @@ Style MeshKey::style() const {
       return Style::Net;
     case engine::MeshKind::Shard:
       return Style::Glass;
+    case engine::MeshKind::Box:
+    case engine::MeshKind::Plane:
+      return Style::VertexLit;
     default:
       return Style::Plain;
   }

@@ -20,7 +20,8 @@ enum class Style {
   Net = 4,
   Glass = 5,
   Unlit = 6,
-  Blob = 7
+  Blob = 7,
+  VertexLit = 8  ///< flat faces, lit at their vertices: most of the court's pixels
 };
 
 /// Which uploaded mesh a draw uses: a procedural kind at a size, or one of the renderer's own

@@ -2,8 +2,18 @@
 
 namespace frontend::shaders {
 
-// Per-frame data every lit program reads (std140; mirrored by SceneRenderer's FrameBlock).
+// Per-frame data every lit program reads (std140; mirrored by SceneRenderer's FrameBlock),
+// the style names and the lighting, which the vertex-lit style evaluates per vertex.
 const char* const kLitCommon = R"(
+#define PLAIN 0
+#define BALL 1
+#define COURT 2
+#define BOARD 3
+#define NET 4
+#define GLASS 5
+#define UNLIT 6
+#define BLOB 7
+#define VERTEX_LIT 8
 layout(std140) uniform Frame {
   mat4 uViewProjection;
   vec4 uCameraPosition;
@@ -18,6 +28,32 @@ layout(std140) uniform Skins {
   vec4 uSkinBase[10];  // rgb, metallic
   vec4 uSkinSeam[10];  // rgb, pattern
 };
+
+// x^s near x = 1, where highlights live, as exp2(s (x - 1) / ln 2): one exp2 instead of pow's
+// log2 and exp2.
+float highlight(float x, float s) { return exp2(s * 1.442695 * (min(x, 1.0) - 1.0)); }
+
+vec3 light(vec3 albedo, vec3 world, vec3 n, vec3 v, float metallic, float smoothness) {
+  vec3 color = albedo * mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
+  float shininess = mix(8.0, 160.0, smoothness);
+  vec3 specTint = mix(vec3(0.04), albedo, metallic);
+  vec3 l = -uSunDirection.xyz;
+  float ndl = max(dot(n, l), 0.0);
+  vec3 h = normalize(l + v);
+  color += albedo * uSunColor.rgb * ndl * (1.0 - metallic * 0.6);
+  color += uSunColor.rgb * specTint * highlight(dot(n, h), shininess) * (0.3 + smoothness * 2.0) * step(0.0, ndl);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 toLight = uPointPosition[i].xyz - world;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
+    fall *= fall;
+    vec3 pl = toLight / max(d, 1e-4);
+    vec3 ph = normalize(pl + v);
+    color += fall * uPointColor[i].rgb * (albedo * max(dot(n, pl), 0.0) +
+                                           specTint * highlight(dot(n, ph), shininess));
+  }
+  return color;
+}
 )";
 
 const char* const kLitVertex = R"(
@@ -31,15 +67,18 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iParams;
 layout(location = 9) in vec4 iEmission;
 // Only what the style reads is interpolated: every varying costs per pixel.
-#define NEEDS_LOCAL (STYLE == 1 || STYLE == 2 || STYLE == 3 || STYLE == 7)
-#define LIT (STYLE != 6 && STYLE != 7)
+#define NEEDS_LOCAL (STYLE == BALL || STYLE == COURT || STYLE == BOARD || STYLE == BLOB)
+#define LIT (STYLE != UNLIT && STYLE != BLOB)
 out vec3 vWorld;
 out vec3 vNormal;
 #if NEEDS_LOCAL
 out vec3 vLocal;
 #endif
-#if STYLE == 3
+#if STYLE == BOARD
 out vec3 vLocalNormal;
+#endif
+#if STYLE == VERTEX_LIT
+out vec3 vLit;
 #endif
 flat out vec4 vColor;
 flat out vec4 vParams;
@@ -56,8 +95,16 @@ void main() {
 #if NEEDS_LOCAL
   vLocal = aPosition;
 #endif
-#if STYLE == 3
+#if STYLE == BOARD
   vLocalNormal = aNormal;
+#endif
+#if STYLE == VERTEX_LIT
+  vec3 n = normalize(vNormal);
+  vec3 toCamera = uCameraPosition.xyz - world.xyz;
+  // A flat face shows the camera the same side at every vertex: the side the rasteriser
+  // would call its facing.
+  if (dot(n, toCamera) < 0.0) n = -n;
+  vLit = light(iColor.rgb, world.xyz, n, normalize(toCamera), iParams.y, iParams.z) + iEmission.rgb;
 #endif
   vColor = iColor;
   vParams = iParams;
@@ -70,14 +117,6 @@ void main() {
 // llvmpipe runs every branch of a shader under masks and a loop with a uniform trip count is
 // dear, so each program holds only its own style's code and an unrolled light loop.
 const char* const kLitFragment = R"(
-#define PLAIN 0
-#define BALL 1
-#define COURT 2
-#define BOARD 3
-#define NET 4
-#define GLASS 5
-#define UNLIT 6
-#define BLOB 7
 #define NEEDS_LOCAL (STYLE == BALL || STYLE == COURT || STYLE == BOARD || STYLE == BLOB)
 in vec3 vWorld;
 in vec3 vNormal;
@@ -86,6 +125,9 @@ in vec3 vLocal;
 #endif
 #if STYLE == BOARD
 in vec3 vLocalNormal;
+#endif
+#if STYLE == VERTEX_LIT
+in vec3 vLit;
 #endif
 flat in vec4 vColor;
 flat in vec4 vParams;  // skin, metallic, smoothness, unused
@@ -178,35 +220,11 @@ vec3 ballColor(int skin, out float metallic) {
 }
 #endif
 
-// x^s near x = 1, where highlights live, as exp2(s (x - 1) / ln 2): one exp2 instead of pow's
-// log2 and exp2.
-float highlight(float x, float s) { return exp2(s * 1.442695 * (min(x, 1.0) - 1.0)); }
-
-vec3 light(vec3 albedo, vec3 n, vec3 v, float metallic, float smoothness) {
-  vec3 color = albedo * mix(uGroundColor.rgb, uSkyColor.rgb, n.y * 0.5 + 0.5);
-  float shininess = mix(8.0, 160.0, smoothness);
-  vec3 specTint = mix(vec3(0.04), albedo, metallic);
-  vec3 l = -uSunDirection.xyz;
-  float ndl = max(dot(n, l), 0.0);
-  vec3 h = normalize(l + v);
-  color += albedo * uSunColor.rgb * ndl * (1.0 - metallic * 0.6);
-  color += uSunColor.rgb * specTint * highlight(dot(n, h), shininess) * (0.3 + smoothness * 2.0) * step(0.0, ndl);
-  for (int i = 0; i < POINT_LIGHTS; ++i) {
-    vec3 toLight = uPointPosition[i].xyz - vWorld;
-    float d = length(toLight);
-    float fall = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
-    fall *= fall;
-    vec3 pl = toLight / max(d, 1e-4);
-    vec3 ph = normalize(pl + v);
-    color += fall * uPointColor[i].rgb * (albedo * max(dot(n, pl), 0.0) +
-                                           specTint * highlight(dot(n, ph), shininess));
-  }
-  return color;
-}
-
 void main() {
 #if STYLE == UNLIT
   fragColor = vColor;
+#elif STYLE == VERTEX_LIT
+  fragColor = vec4(vLit, vColor.a);
 #elif STYLE == BLOB
   float r = length(vLocal.xy) * 2.0;
   fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
@@ -226,7 +244,7 @@ void main() {
 #elif STYLE == BOARD
   albedo = boardColor(albedo);
 #endif
-  vec3 color = light(albedo.rgb, n, v, metallic, smoothness) + vEmission;
+  vec3 color = light(albedo.rgb, vWorld, n, v, metallic, smoothness) + vEmission;
   float alpha = albedo.a;
 #if STYLE == GLASS || STYLE == BOARD
   // Glass shows more of itself at grazing angles.
