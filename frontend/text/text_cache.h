@@ -28,11 +28,17 @@ struct TextKeyHash {
 };
 
 /// A text's coverage uploaded as a one-channel texture (tinted when drawn, so colour is not
-/// part of the key).
+/// part of the key). The texture holds only the inked part of the rendered box, with one blank
+/// texel around it where the box has one: blending blank texels changes no pixel, yet each
+/// costs as much to draw as an inked one.
 struct TextTexture {
   gl::Texture texture;
-  int width = 0;
-  int height = 0;
+  int width = 0;      ///< of the texture
+  int height = 0;     ///< of the texture
+  int boxWidth = 0;   ///< of the box the text was laid out in, which places it
+  int boxHeight = 0;  ///< of the box the text was laid out in
+  int left = 0;       ///< texels from the box's left edge to the texture's
+  int top = 0;        ///< texels from the box's top edge to the texture's
 };
 
 /// Text textures by (text, pixel size, wrap width, line alignment), least recently used dropped

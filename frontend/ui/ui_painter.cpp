@@ -35,15 +35,20 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
   const int wrap = std::max(0, static_cast<int>(box.size().x / scale * pixelScale_));
   const TextTexture* t = text_.get(text, pixelSize, wrap, align);
   if (!t) return;
-  const vec2 size =
-      vec2(static_cast<float>(t->width), static_cast<float>(t->height)) / pixelScale_ * scale;
+  const float texel = scale / pixelScale_;
+  const vec2 size = vec2(static_cast<float>(t->boxWidth), static_cast<float>(t->boxHeight)) * texel;
   float x = box.center().x - size.x * 0.5f;
   if (align == engine::TextAlign::Left) x = box.min.x;
   if (align == engine::TextAlign::Right) x = box.max.x - size.x;
   // Whole viewport pixels keep glyph edges crisp.
   const float y = box.center().y - size.y * 0.5f;
   const vec2 lo = glm::floor(vec2(x, y) * pixelScale_ + 0.5f) / pixelScale_;
-  const engine::Rect placed{lo, lo + size};
+  // The texture is the inked part of the box; the canvas's y runs up, the texture's rows down.
+  const vec2 inkMin = lo + vec2(static_cast<float>(t->left),
+                                static_cast<float>(t->boxHeight - t->top - t->height)) *
+                               texel;
+  const engine::Rect placed{
+      inkMin, inkMin + vec2(static_cast<float>(t->width), static_cast<float>(t->height)) * texel};
   const float luminance = 0.3f * color.x + 0.59f * color.y + 0.11f * color.z;
   if (luminance > 0.5f) {
     const vec2 offset = vec2(2.5f, -2.5f) * scale;
