@@ -37,37 +37,39 @@ std::vector<std::uint8_t> texels(const TextTexture& t) {
   return out;
 }
 
+struct InkCase {
+  const char* text;
+  int left, top, width, height;
+  std::vector<std::uint8_t> texels;
+};
+
 TEST(TextCache, KeepsTheInkedPartOfTheBoxAndWhereItSits) {
   const auto desktop = probe::offscreenDesktop(64, 64);
   ASSERT_NE(desktop, nullptr);
   BoxSource source;
   TextCache cache(source);
-
-  const TextTexture* middle = cache.get("middle", 10, 0, engine::TextAlign::Left);
-  ASSERT_NE(middle, nullptr);
-  EXPECT_EQ(middle->boxWidth, 12);
-  EXPECT_EQ(middle->boxHeight, 8);
-  EXPECT_EQ(middle->left, 3);
-  EXPECT_EQ(middle->top, 1);
-  ASSERT_EQ(middle->width, 5);
-  ASSERT_EQ(middle->height, 5);
-  const auto m = texels(*middle);
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 5; ++x) {
-      const bool inked = x >= 1 && x <= 3 && y >= 1 && y <= 3;
-      EXPECT_EQ(m[static_cast<std::size_t>(y * 5 + x)], inked ? 200 : 0) << x << "," << y;
-    }
+  const InkCase cases[] = {
+      // clang-format off
+      {"middle", 3, 1, 5, 5, {0,   0,   0,   0, 0,
+                              0, 200, 200, 200, 0,
+                              0, 200, 200, 200, 0,
+                              0, 200, 200, 200, 0,
+                              0,   0,   0,   0, 0}},
+      // clang-format on
+      // Against the box's left and bottom edges there is no blank texel to keep.
+      {"corner", 0, 6, 2, 2, {0, 0, 90, 0}},
+  };
+  for (const InkCase& c : cases) {
+    const TextTexture* t = cache.get(c.text, 10, 0, engine::TextAlign::Left);
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(t->boxWidth, 12) << c.text;
+    EXPECT_EQ(t->boxHeight, 8) << c.text;
+    EXPECT_EQ(t->left, c.left) << c.text;
+    EXPECT_EQ(t->top, c.top) << c.text;
+    ASSERT_EQ(t->width, c.width) << c.text;
+    ASSERT_EQ(t->height, c.height) << c.text;
+    EXPECT_EQ(texels(*t), c.texels) << c.text;
   }
-
-  // Against the box's left and bottom edges there is no blank texel to keep.
-  const TextTexture* corner = cache.get("corner", 10, 0, engine::TextAlign::Left);
-  ASSERT_NE(corner, nullptr);
-  EXPECT_EQ(corner->left, 0);
-  EXPECT_EQ(corner->top, 6);
-  ASSERT_EQ(corner->width, 2);
-  ASSERT_EQ(corner->height, 2);
-  EXPECT_EQ(texels(*corner), (std::vector<std::uint8_t>{0, 0, 90, 0}));
-
   EXPECT_EQ(cache.get("blank", 10, 0, engine::TextAlign::Left), nullptr) << "nothing to draw";
 }
 
