@@ -66,8 +66,8 @@ BENCHMARK(BM_GameSceneFrame)
     ->UseRealTime()
     ->Apply(frameCount);
 
-// The same frame while the camera moves (as it does between shooting positions): nothing can
-// be copied from the frame before, every pixel is shaded.
+// The same frame while the camera moves (as it does between shooting positions): no mesh can
+// be copied from the frame before, every one is shaded (only the background is copied).
 void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
   const testing_support::TempDir data;
   hoops::Game game({data.path()});

@@ -309,12 +309,12 @@ void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
       drawBackground(camera);
       backdropKey_ = key;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
   if (key == backdropKey_) {
     copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
   } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     drawBackground(camera);
   }
   glClear(GL_DEPTH_BUFFER_BIT);
