@@ -260,7 +260,7 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       m = buildSphere(s.x, 24, 16);
       break;
     case engine::MeshKind::Ball:
-      m = buildSphere(s.x, 36, 24);
+      m = buildQuad({2, 2});
       break;
     case engine::MeshKind::Cylinder:
       m = buildCylinder(s.x, s.y, 24);
@@ -295,7 +295,7 @@ MeshData buildQuad(vec2 size) {
 
 bool isDoubleSided(engine::MeshKind kind) {
   return kind == engine::MeshKind::Net || kind == engine::MeshKind::Shard ||
-         kind == engine::MeshKind::Plane;
+         kind == engine::MeshKind::Plane || kind == engine::MeshKind::Ball;
 }
 
 }  // namespace frontend

@@ -80,13 +80,37 @@ out vec3 vLocalNormal;
 #if STYLE == VERTEX_LIT
 out vec3 vLit;
 #endif
+#if STYLE == BALL
+uniform vec3 uSize;
+flat out vec3 vEye;
+flat out mat3 vNormalMatrix;
+#endif
 flat out vec4 vColor;
 flat out vec4 vParams;
 flat out vec3 vEmission;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+#if STYLE == BALL
+  // A ball is ray-cast: its mesh is a square, turned to the camera and just covering the
+  // ball's outline, and the fragment shader finds the sphere behind each pixel. Its outline,
+  // seams and depth are exact at any size, for two triangles.
+  mat4 toLocal = inverse(model);
+  vec3 centre = model[3].xyz;
+  float radius = 0.5 * uSize.x *
+                 max(max(length(model[0].xyz), length(model[1].xyz)), length(model[2].xyz));
+  vec3 toCamera = uCameraPosition.xyz - centre;
+  float d = max(length(toCamera), radius * 1.001);
+  vec3 f = toCamera / max(length(toCamera), 1e-6);
+  vec3 right = normalize(cross(abs(f.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), f));
+  vec3 up = cross(f, right);
+  // The cone from the eye that touches the sphere, cut at the centre.
+  float halfSize = radius * d / sqrt(d * d - radius * radius);
+  vec4 world = vec4(centre + (right * aPosition.x + up * aPosition.y) * halfSize, 1.0);
+  vLocal = (toLocal * world).xyz;
+  vEye = (toLocal * vec4(uCameraPosition.xyz, 1.0)).xyz;
+  vNormalMatrix = transpose(mat3(toLocal));
+#else
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
 #if LIT
   vNormal = transpose(inverse(mat3(model))) * aNormal;
 #else
@@ -95,6 +119,8 @@ void main() {
 #if NEEDS_LOCAL
   vLocal = aPosition;
 #endif
+#endif
+  vWorld = world.xyz;
 #if STYLE == BOARD
   vLocalNormal = aNormal;
 #endif
@@ -128,6 +154,10 @@ in vec3 vLocalNormal;
 #endif
 #if STYLE == VERTEX_LIT
 in vec3 vLit;
+#endif
+#if STYLE == BALL
+flat in vec3 vEye;  // the camera, in the ball's own space
+flat in mat3 vNormalMatrix;
 #endif
 flat in vec4 vColor;
 flat in vec4 vParams;  // skin, metallic, smoothness, unused
@@ -189,8 +219,7 @@ vec3 hue(float h) {
   return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
 }
 
-vec3 ballColor(int skin, out float metallic) {
-  vec3 n = normalize(vLocal);
+vec3 ballColor(vec3 n, int skin, out float metallic) {
   vec4 base = uSkinBase[skin];
   vec4 seamColor = uSkinSeam[skin];
   int pattern = int(seamColor.w + 0.5);
@@ -229,28 +258,51 @@ void main() {
   float r = length(vLocal.xy) * 2.0;
   fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.3, 1.0, r)));
 #else
+#if STYLE == BALL
+  // Where the eye's ray through this pixel meets the sphere, in the ball's space (measured
+  // from the ray's nearest point to the centre, which keeps precision far from the ball).
+  float radius = 0.5 * uSize.x;
+  vec3 ray = vLocal - vEye;
+  float rayLength = length(ray);
+  vec3 dir = ray / rayLength;
+  float along = -dot(vEye, dir);
+  vec3 nearest = vEye + along * dir;
+  float inside = radius * radius - dot(nearest, nearest);
+  float reach = (along - sqrt(max(inside, 0.0))) / rayLength;
+  vec3 local = vEye + reach * ray;
+  vec3 world = uCameraPosition.xyz + reach * (vWorld - uCameraPosition.xyz);
+  vec3 n = normalize(vNormalMatrix * local);
+  vec4 clip = uViewProjection * vec4(world, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+#else
+  vec3 world = vWorld;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 v = normalize(uCameraPosition.xyz - vWorld);
+#endif
+  vec3 v = normalize(uCameraPosition.xyz - world);
   vec4 albedo = vColor;
   float metallic = vParams.y;
   float smoothness = vParams.z;
 #if STYLE == BALL
   float skinMetal;
-  albedo.rgb = ballColor(int(vParams.x + 0.5), skinMetal);
+  albedo.rgb = ballColor(normalize(local), int(vParams.x + 0.5), skinMetal);
   metallic = max(metallic, skinMetal);
 #elif STYLE == COURT
   albedo.rgb = courtColor(albedo.rgb);
 #elif STYLE == BOARD
   albedo = boardColor(albedo);
 #endif
-  vec3 color = light(albedo.rgb, vWorld, n, v, metallic, smoothness) + vEmission;
+  vec3 color = light(albedo.rgb, world, n, v, metallic, smoothness) + vEmission;
   float alpha = albedo.a;
 #if STYLE == GLASS || STYLE == BOARD
   // Glass shows more of itself at grazing angles.
   if (alpha < 1.0) alpha = mix(alpha, 1.0, pow(1.0 - abs(dot(n, v)), 3.0) * 0.6);
 #endif
   fragColor = vec4(color, alpha);
+#if STYLE == BALL
+  // Last, so the seams' derivatives still see the pixels beside the outline.
+  if (inside < 0.0) discard;
+#endif
 #endif
 }
 )";

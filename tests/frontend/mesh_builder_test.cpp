@@ -50,7 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedCase{
             "backboard", MeshKind::Backboard, {1.8f, 1.05f, 0.05f}, 1.8f * 1.05f * 0.05f, 1e-4f},
         ClosedCase{"sphere", MeshKind::Sphere, {1, 1, 1}, 4.0f / 3 * kPi * 0.125f, 0.03f},
-        ClosedCase{"ball", MeshKind::Ball, {0.5f, 0.5f, 0.5f}, 4.0f / 3 * kPi * 0.015625f, 0.02f},
         ClosedCase{"cylinder", MeshKind::Cylinder, {0.2f, 3.7f, 0.2f}, kPi * 0.01f * 3.7f, 0.02f},
         ClosedCase{
             "torus", MeshKind::Torus, {0.23f, 0.02f, 0}, 2 * kPi* kPi * 0.23f * 0.0004f, 0.05f}),
