@@ -18,12 +18,12 @@ Style MeshKey::style() const {
       return Style::Court;
     case engine::MeshKind::Backboard:
       return Style::Board;
-    case engine::MeshKind::Net:
-      return Style::Net;
     case engine::MeshKind::Shard:
       return Style::Glass;
     case engine::MeshKind::Box:
     case engine::MeshKind::Plane:
+    // Strands a pixel or two wide show no shading across them, only along.
+    case engine::MeshKind::Net:
       return Style::VertexLit;
     default:
       return Style::Plain;

@@ -17,11 +17,10 @@ enum class Style {
   Ball = 1,
   Court = 2,
   Board = 3,
-  Net = 4,
-  Glass = 5,
-  Unlit = 6,
-  Blob = 7,
-  VertexLit = 8  ///< flat faces, lit at their vertices: most of the court's pixels
+  Glass = 4,
+  Unlit = 5,
+  Blob = 6,
+  VertexLit = 7  ///< lit at their vertices: flat faces (most of the court's pixels), the net
 };
 
 /// Which uploaded mesh a draw uses: a procedural kind at a size, or one of the renderer's own

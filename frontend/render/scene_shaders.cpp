@@ -9,11 +9,10 @@ const char* const kLitCommon = R"(
 #define BALL 1
 #define COURT 2
 #define BOARD 3
-#define NET 4
-#define GLASS 5
-#define UNLIT 6
-#define BLOB 7
-#define VERTEX_LIT 8
+#define GLASS 4
+#define UNLIT 5
+#define BLOB 6
+#define VERTEX_LIT 7
 layout(std140) uniform Frame {
   mat4 uViewProjection;
   vec4 uCameraPosition;
@@ -127,8 +126,8 @@ void main() {
 #if STYLE == VERTEX_LIT
   vec3 n = normalize(vNormal);
   vec3 toCamera = uCameraPosition.xyz - world.xyz;
-  // A flat face shows the camera the same side at every vertex: the side the rasteriser
-  // would call its facing.
+  // A flat face (or a strand of the net, too thin to show its twist) shows the camera the
+  // same side at every vertex: the side the rasteriser would call its facing.
   if (dot(n, toCamera) < 0.0) n = -n;
   vLit = light(iColor.rgb, world.xyz, n, normalize(toCamera), iParams.y, iParams.z) + iEmission.rgb;
 #endif
