@@ -266,7 +266,7 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       m = buildCylinder(s.x, s.y, 24);
       break;
     case engine::MeshKind::Torus:
-      m = buildTorus(s.x, s.y, 48, 12);
+      m = buildTorus(s.x, s.y, 36, 12);
       break;
     case engine::MeshKind::Plane:
       m = buildPlane(s.x, s.z, kVertexLightCell);
