@@ -12,8 +12,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "frontend/render/frame_target.h"
-#include "frontend/render/scene_renderer.h"
 #include "tests/frontend/picture_probe.h"
 
 namespace frontend {
@@ -62,14 +60,7 @@ std::vector<bool> cover(const Placement& p, engine::MeshKind kind) {
   });
   EXPECT_TRUE(app.loadSceneNow("ball"));
   app.frame(1.0f / 60);
-  SceneRenderer renderer;
-  std::string error;
-  EXPECT_TRUE(renderer.init(error)) << error;
-  FrameTarget target;
-  EXPECT_TRUE(target.resize(kWidth, kHeight));
-  target.bind();
-  renderer.render(app);
-  const auto rgba = target.readPixels();
+  const auto rgba = probe::drawScene(app, kWidth, kHeight);
   std::vector<bool> mask(rgba.size() / 4);
   for (std::size_t i = 0; i < mask.size(); ++i)
     mask[i] = rgba[i * 4] > 150 && rgba[i * 4 + 2] < 120;

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/image/png.h"
+#include "frontend/render/frame_target.h"
+#include "frontend/render/scene_renderer.h"
 
 namespace frontend::probe {
 
@@ -86,6 +89,18 @@ inline std::unique_ptr<Desktop> offscreenDesktop(int width, int height) {
   auto desktop = Desktop::create(options, error);
   EXPECT_NE(desktop, nullptr) << error;
   return desktop;
+}
+
+/// The RGBA pixels (top row first) a fresh scene renderer draws of `app` at `width` x `height`.
+inline std::vector<std::uint8_t> drawScene(const engine::App& app, int width, int height) {
+  SceneRenderer renderer;
+  std::string error;
+  EXPECT_TRUE(renderer.init(error)) << error;
+  FrameTarget target;
+  EXPECT_TRUE(target.resize(width, height));
+  target.bind();
+  renderer.render(app);
+  return target.readPixels();
 }
 
 }  // namespace frontend::probe

@@ -11,8 +11,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "frontend/render/frame_target.h"
-#include "frontend/render/scene_renderer.h"
 #include "tests/frontend/picture_probe.h"
 
 namespace frontend {
@@ -49,14 +47,7 @@ std::vector<std::uint8_t> drawFloor(engine::MeshKind kind) {
   });
   EXPECT_TRUE(app.loadSceneNow("floor"));
   app.frame(1.0f / 60);
-  SceneRenderer renderer;
-  std::string error;
-  EXPECT_TRUE(renderer.init(error)) << error;
-  FrameTarget target;
-  EXPECT_TRUE(target.resize(kWidth, kHeight));
-  target.bind();
-  renderer.render(app);
-  return target.readPixels();
+  return probe::drawScene(app, kWidth, kHeight);
 }
 
 TEST(VertexLight, ABoxFaceShowsWhatAFaceLitAtEveryPixelShows) {
