@@ -67,7 +67,7 @@ BENCHMARK(BM_GameSceneFrame)
     ->Apply(frameCount);
 
 // The same frame while the camera moves (as it does between shooting positions): no mesh can
-// be copied from the frame before, every one is shaded.
+// be copied from the frame before, every one is shaded (only the background is copied).
 void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
   const testing_support::TempDir data;
   hoops::Game game({data.path()});

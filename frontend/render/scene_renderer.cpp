@@ -281,14 +281,43 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
   glUniform3fv(background_.uniform("uTop"), 1,
                glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
   glUniform3fv(background_.uniform("uBottom"), 1, glm::value_ptr(bg * 0.65f));
-  // It lies on the far plane and keeps the depth the opaque meshes left, so only the pixels
-  // none of them covered are shaded.
+  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
-  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
+                              const GLint (&viewport)[4]) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, layer.width(), layer.height(), viewport[0], viewport[1],
+                    viewport[0] + layer.width(), viewport[1] + layer.height(), buffers, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
+                                    const GLint (&viewport)[4]) {
+  const Backdrop key{camera.background, viewport[2], viewport[3]};
+  if (!(key == backdropKey_)) {
+    backdropKey_ = {};
+    if (backdrop_.resize(key.width, key.height)) {
+      backdrop_.bind();
+      drawBackground(camera);
+      backdropKey_ = key;
+    }
+  }
+  if (key == backdropKey_) {
+    copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    drawBackground(camera);
+  }
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 bool SceneRenderer::Drawn::operator==(const Drawn& o) const {
@@ -322,37 +351,27 @@ void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint ta
   lastOpaque_ = std::move(now);
   lastFrameBlock_ = f.block;
 
-  // A moving camera changes every pixel: no layer worth keeping.
-  bool layered = sameView && !still.empty();
-  if (layered && !(key == stillKey_)) {
+  if (!sameView || still.empty()) {
+    // A moving camera changes every pixel: no layer worth keeping.
     stillKey_ = {};
-    layered = still_.resize(width, height);
-    if (layered) {
-      still_.bind();
-      drawScenery(still, camera);
-      stillKey_ = std::move(key);
+    paintBackground(camera, target, viewport);
+    drawItems(f.opaque, false);
+    return;
+  }
+  if (!(key == stillKey_)) {
+    stillKey_ = {};
+    if (!still_.resize(width, height)) {
+      paintBackground(camera, target, viewport);
+      drawItems(f.opaque, false);
+      return;
     }
+    const GLint layerViewport[4] = {0, 0, width, height};
+    paintBackground(camera, still_.framebuffer(), layerViewport);
+    drawItems(still, false);
+    stillKey_ = std::move(key);
   }
-  if (!layered) stillKey_ = {};
-  if (layered) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width, height, viewport[0], viewport[1], viewport[0] + width,
-                      viewport[1] + height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  if (layered) {
-    drawItems(moving, false);
-  } else {
-    drawScenery(f.opaque, camera);
-  }
-}
-
-void SceneRenderer::drawScenery(std::vector<DrawItem>& items, const engine::Camera& camera) {
-  glClear(GL_DEPTH_BUFFER_BIT);
-  drawItems(items, false);
-  drawBackground(camera);
+  copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
+  drawItems(moving, false);
 }
 
 void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {

@@ -28,9 +28,8 @@ struct SceneStats {
   std::size_t cachedMeshes = 0;
 };
 
-/// Draws the 3D scene an app holds, from its main camera: lit opaque meshes
-/// (instanced per mesh kind and size), the background behind them, blob shadows, glass back
-/// to front, then particles.
+/// Draws the 3D scene an app holds, from its main camera: background, lit opaque meshes
+/// (instanced per mesh kind and size), blob shadows, glass back to front, then particles.
 /// Reads engine state only. Needs a current GL 3.3 core context for its whole life.
 class SceneRenderer {
  public:
@@ -78,6 +77,13 @@ class SceneRenderer {
     int height = 0;
     bool operator==(const StillLayer&) const = default;
   };
+  /// What `backdrop_` holds: the gradient of this background colour at this size.
+  struct Backdrop {
+    engine::vec4 background{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    bool operator==(const Backdrop&) const = default;
+  };
   struct Frame;
   struct LitProgram {
     gl::Program program;
@@ -89,11 +95,14 @@ class SceneRenderer {
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
   void uploadFrame(Frame& frame, const glm::mat4& viewProjection, const engine::Camera& camera);
-  /// The background gradient wherever no opaque mesh drew, depth untouched.
+  /// The background gradient over the whole viewport, depth untouched.
   void drawBackground(const engine::Camera& camera);
-  /// Opaque `items` and the background behind them into the bound framebuffer, whose colour
-  /// need not be cleared.
-  void drawScenery(std::vector<DrawItem>& items, const engine::Camera& camera);
+  /// Copies `buffers` of `layer` into `target` at `viewport` and leaves `target` bound.
+  static void copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
+                        const GLint (&viewport)[4]);
+  /// Starts a picture in `target` at `viewport`: the background everywhere and depth cleared.
+  /// The gradient is kept in `backdrop_`, so most frames copy it instead of shading it.
+  void paintBackground(const engine::Camera& camera, GLuint target, const GLint (&viewport)[4]);
   void drawItems(std::vector<DrawItem>& items, bool transparent);
   /// Draws the opaque items and the background into the bound framebuffer, reusing the still
   /// layer where it can; `target` is the framebuffer bound and `viewport` its viewport.
@@ -125,6 +134,8 @@ class SceneRenderer {
   std::vector<std::uint8_t> lastFrameBlock_;
   StillLayer stillKey_;  ///< what `still_` holds; empty: nothing
   FrameTarget still_;
+  Backdrop backdropKey_;  ///< what `backdrop_` holds; zero size: nothing
+  FrameTarget backdrop_;
 };
 
 }  // namespace frontend
