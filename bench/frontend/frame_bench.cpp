@@ -3,10 +3,14 @@
 // on worker threads; glFinish makes each iteration include the whole frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/bootstrap.h"
+#include "app/sim/bot.h"
 #include "bench/frontend/offscreen_desktop.h"
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
@@ -88,6 +92,47 @@ BENCHMARK(BM_GameSceneFrameCameraMoving)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Apply(frameCount);
+
+// Frames as a player meets them: the bot plays the first 30 s of a game, baskets and misses,
+// the rig moving between shooting positions, and every frame is drawn. The mean hides the mix,
+// so the median and the slowest tenth of the frames are reported beside it.
+void BM_GameScenePlayed(benchmark::State& state) {
+  const testing_support::TempDir data;
+  hoops::Game game({data.path()});
+  game.open("game");
+  sim::Bot bot(game.app());
+  bot.setAutoplay(true);
+  frontend::FrameRenderer& renderer = desktop().renderer();
+  engine::Camera* camera = engine::mainCamera(game.app());
+  std::vector<double> frames;
+  int cameraMoving = 0;
+  engine::vec3 lastAt = camera ? camera->transform().position() : engine::vec3(0);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    bot.beforeFrame();
+    game.frame(1.0f / 60.0f);
+    renderer.draw(game.app(), {540, 960}, std::nullopt, {});
+    glFinish();
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    if ((camera = engine::mainCamera(game.app())) != nullptr) {
+      const engine::vec3 at = camera->transform().position();
+      cameraMoving += at != lastAt ? 1 : 0;
+      lastAt = at;
+    }
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p90_ms"] = frames[frames.size() * 9 / 10];
+  state.counters["cameraMoving"] = cameraMoving;
+  state.counters["shots"] = bot.shotsThrown();
+}
+BENCHMARK(BM_GameScenePlayed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1800)
+    ->Repetitions(3);
 
 // The 3D pass alone, to tell its share from the UI's.
 void BM_GameScene3dOnly(benchmark::State& state) {
