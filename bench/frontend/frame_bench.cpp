@@ -122,6 +122,7 @@ void BM_GameScenePlayed(benchmark::State& state) {
       lastAt = at;
     }
   }
+  if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p90_ms"] = frames[frames.size() * 9 / 10];
