@@ -80,8 +80,7 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::buildLit(LitProgram& lit, int style, int pointLights, std::string& error) {
-  const std::string head = "#define STYLE " + std::to_string(style) + "\n#define POINT_LIGHTS " +
-                           std::to_string(pointLights) + "\n";
+  const std::string head = shaders::litPrologue(static_cast<Style>(style), pointLights);
   lit.program = gl::Program::build("lit style " + std::to_string(style),
                                    head + shaders::kLitCommon + shaders::kLitVertex,
                                    head + shaders::kLitCommon + shaders::kLitFragment, error);

@@ -1,18 +1,32 @@
 #include "frontend/render/scene_shaders.h"
 
+#include <utility>
+
 namespace frontend::shaders {
 
-// Per-frame data every lit program reads (std140; mirrored by SceneRenderer's FrameBlock),
-// the style names and the lighting, which the vertex-lit style evaluates per vertex.
+std::string litPrologue(Style style, int pointLights) {
+  std::string head;
+  auto define = [&](const char* name, int value) {
+    head += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+  };
+  // The style names the sources test STYLE against, by the enum's own values.
+  for (const auto& [name, named] : {std::pair{"PLAIN", Style::Plain},
+                                    {"BALL", Style::Ball},
+                                    {"COURT", Style::Court},
+                                    {"BOARD", Style::Board},
+                                    {"GLASS", Style::Glass},
+                                    {"UNLIT", Style::Unlit},
+                                    {"BLOB", Style::Blob},
+                                    {"VERTEX_LIT", Style::VertexLit}})
+    define(name, static_cast<int>(named));
+  define("STYLE", static_cast<int>(style));
+  define("POINT_LIGHTS", pointLights);
+  return head;
+}
+
+// Per-frame data every lit program reads (std140; mirrored by SceneRenderer's FrameBlock) and
+// the lighting, which the vertex-lit style evaluates per vertex.
 const char* const kLitCommon = R"(
-#define PLAIN 0
-#define BALL 1
-#define COURT 2
-#define BOARD 3
-#define GLASS 4
-#define UNLIT 5
-#define BLOB 6
-#define VERTEX_LIT 7
 layout(std140) uniform Frame {
   mat4 uViewProjection;
   vec4 uCameraPosition;
@@ -98,8 +112,9 @@ void main() {
   float radius = 0.5 * uSize.x *
                  max(max(length(model[0].xyz), length(model[1].xyz)), length(model[2].xyz));
   vec3 toCamera = uCameraPosition.xyz - centre;
-  float d = max(length(toCamera), radius * 1.001);
-  vec3 f = toCamera / max(length(toCamera), 1e-6);
+  float eyeDistance = length(toCamera);
+  float d = max(eyeDistance, radius * 1.001);
+  vec3 f = toCamera / max(eyeDistance, 1e-6);
   vec3 right = normalize(cross(abs(f.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), f));
   vec3 up = cross(f, right);
   // The cone from the eye that touches the sphere, cut at the centre.

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
+#include "frontend/render/gpu_mesh.h"
+
 namespace frontend::shaders {
+
+/// What goes in front of both lit sources for `style` with `pointLights` point lights: STYLE,
+/// POINT_LIGHTS and the style names (PLAIN, BALL, ...) the sources compare STYLE with.
+std::string litPrologue(Style style, int pointLights);
 
 /// Sources of the 3D pass in the GLSL that 3.30 and ES 3.00 share, without a #version line
 /// (gl::Program puts the target's in front). The lit programs paint each mesh kind by its style
-/// (frontend::Style, defined as STYLE in front of both sources) with one directional sun, a
-/// sky/ground ambient and POINT_LIGHTS (0 to 4, also defined in front) point lights. kLitCommon
+/// (frontend::Style, defined as STYLE in front of both sources by litPrologue) with one
+/// directional sun, a sky/ground ambient and POINT_LIGHTS (0 to 4) point lights. kLitCommon
 /// declares the uniform blocks both stages share.
 extern const char* const kLitCommon;
 extern const char* const kLitVertex;
