@@ -2,6 +2,7 @@
 
 #include "engine/app/app.h"
 #include "frontend/desktop/event_overlay.h"
+#include "frontend/gl/gl.h"
 #include "frontend/host/host_screen_view.h"
 
 namespace frontend {
@@ -14,8 +15,12 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(TextSource& text, std::stri
 
 void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<engine::vec2> pointer,
                          const Overlay& overlay) {
-  target_.resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-  target_.bind();
+  const int width = static_cast<int>(pixels.x);
+  const int height = static_cast<int>(pixels.y);
+  drawn_ = 1 - drawn_;
+  FrameTarget& target = targets_[drawn_];
+  target.resize(width, height);
+  target.bind();
   scene_.render(app);
   painter_.begin(pixels);
   // The host's screens cover the game, so nothing under them lights up.
@@ -25,6 +30,16 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
   if (overlay.events) overlay.events->draw(painter_);
   painter_.end();
+
+  // The workers start on this picture now; the next one's background is copied meanwhile
+  // instead of at its start, when they would be idle.
+  glFlush();
+  FrameTarget& next = targets_[1 - drawn_];
+  if (next.resize(width, height)) {
+    const GLint viewport[4] = {0, 0, width, height};
+    scene_.prepareNext(next.framebuffer(), viewport);
+  }
+  target.bind();
 }
 
 }  // namespace frontend

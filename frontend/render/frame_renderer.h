@@ -34,19 +34,22 @@ class FrameRenderer {
     HostScreenState screen;
     const EventOverlay* events = nullptr;  ///< the debug overlay; null or hidden: none
   };
-  /// Draws `app` into the frame at `pixels` (resized as needed). `pointer` in engine screen
-  /// pixels gives hover feedback.
+  /// Draws `app` into a frame at `pixels` (resized as needed) and leaves it bound. `pointer`
+  /// in engine screen pixels gives hover feedback.
   void draw(engine::App& app, engine::vec2 pixels, std::optional<engine::vec2> pointer,
             const Overlay& overlay);
 
-  const FrameTarget& target() const { return target_; }
+  /// The frame last drawn.
+  const FrameTarget& target() const { return targets_[drawn_]; }
   const SceneStats& sceneStats() const { return scene_.stats(); }
   int uiDrawCalls() const { return batch_.drawCalls(); }
 
  private:
   explicit FrameRenderer(TextSource& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
-  FrameTarget target_;
+  /// Drawn in turn: while one picture is rasterized, the next one is started in the other.
+  FrameTarget targets_[2];
+  int drawn_ = 0;
   SceneRenderer scene_;
   UiBatch batch_;
   TextCache text_;

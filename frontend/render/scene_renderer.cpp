@@ -301,6 +301,12 @@ void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLui
 void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
                                     const GLint (&viewport)[4]) {
   const Backdrop key{camera.background, viewport[2], viewport[3]};
+  if (prepared_ == Prepared{target, viewport[0], viewport[1], key}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return;
+  }
   if (!(key == backdropKey_)) {
     backdropKey_ = {};
     if (backdrop_.resize(key.width, key.height)) {
@@ -477,10 +483,20 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
+  prepared_ = {};
+  const bool fromStillLayer = stillKey_.width != 0;
+  if (fromStillLayer || backdropKey_.width != viewport[2] || backdropKey_.height != viewport[3])
+    return;
+  copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
+  prepared_ = {target, viewport[0], viewport[1], backdropKey_};
+}
+
 void SceneRenderer::render(const engine::App& app) {
   stats_ = {};
   engine::Camera* camera = engine::mainCamera(app);
   if (!camera) {
+    prepared_ = {};
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -514,6 +530,7 @@ void SceneRenderer::render(const engine::App& app) {
   drawItems(frame.transparent, true);
   glDepthMask(GL_TRUE);
   drawParticles(viewProjection, *camera);
+  prepared_ = {};  // drawn over: it holds this picture now
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -46,6 +46,11 @@ class SceneRenderer {
   /// Draws into the bound framebuffer's current viewport. Without a main camera it only
   /// clears to a dark background.
   void render(const engine::App& app);
+  /// Starts the next picture in `target` (a framebuffer of `viewport`'s size other than the
+  /// one just drawn) ahead of time: its background is copied while the picture just submitted
+  /// is still being rasterized, so the next `render` into it at that size skips the copy.
+  /// Nothing is done when the last picture started from the still layer instead.
+  void prepareNext(GLuint target, const GLint (&viewport)[4]);
   const SceneStats& stats() const { return stats_; }
 
  private:
@@ -136,6 +141,15 @@ class SceneRenderer {
   FrameTarget still_;
   Backdrop backdropKey_;  ///< what `backdrop_` holds; zero size: nothing
   FrameTarget backdrop_;
+  /// A framebuffer that already holds the backdrop of `key`, from `prepareNext`.
+  struct Prepared {
+    GLuint target = 0;
+    GLint x = 0;
+    GLint y = 0;
+    Backdrop key;
+    bool operator==(const Prepared&) const = default;
+  };
+  Prepared prepared_;  ///< zero target: none
 };
 
 }  // namespace frontend

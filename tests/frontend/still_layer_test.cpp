@@ -1,5 +1,6 @@
 // The scene renderer copies what has not moved since the last frame instead of shading it
-// again; the picture must be the one a full draw gives, whatever moves or stops.
+// again, and can start the next picture's background early; the picture must be the one a
+// full draw gives, whatever moves or stops.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +82,62 @@ TEST(StillLayer, CopiedPixelsAreThoseOfAFullDraw) {
     if (frame == 5) {
       EXPECT_EQ(instances, all - 3) << "nothing moved";
     }
+  }
+}
+
+TEST(PreparedBackground, TheNextPictureIsTheOneAFullDrawGives) {
+  const auto desktop = probe::offscreenDesktop(kWidth, kHeight);
+  ASSERT_NE(desktop, nullptr);
+  engine::App app;
+  engine::Camera* camera = nullptr;
+  app.registerScene("prepared", [&](engine::Scene& s) {
+    engine::GameObject& cam = s.create("cam");
+    cam.transform().setPosition({0, 1.5f, -5});
+    cam.transform().lookAt({0, 1, 0});
+    camera = &cam.addComponent<engine::Camera>();
+    s.create("sun").addComponent<engine::Light>().intensity = 1;
+    engine::GameObject& box = s.create("box");
+    box.transform().setPosition({0.5f, 0.5f, 1});
+    box.addComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Box;
+  });
+  ASSERT_TRUE(app.loadSceneNow("prepared"));
+  app.frame(1.0f / 60);
+
+  SceneRenderer kept;
+  std::string error;
+  ASSERT_TRUE(kept.init(error)) << error;
+  FrameTarget targets[2];
+  for (FrameTarget& t : targets) ASSERT_TRUE(t.resize(kWidth, kHeight));
+  const GLint viewport[4] = {0, 0, kWidth, kHeight};
+  struct Step {
+    float cameraX;
+    engine::vec4 background;
+    int target;    ///< drawn into
+    bool prepare;  ///< the other one is prepared after it
+  };
+  const engine::vec4 blue{0.1f, 0.2f, 0.5f, 1};
+  const engine::vec4 red{0.5f, 0.1f, 0.1f, 1};
+  const Step steps[] = {
+      {0.0f, blue, 0, true},  {0.1f, blue, 1, true},  // moving: prepared, then used
+      {0.2f, blue, 0, false},                         // used, and nothing prepared after it
+      {0.3f, blue, 0, true},                          // so drawn into again, it is painted
+      {0.4f, red, 1, true},                           // a new colour: the prepared one is stale
+      {0.4f, red, 0, true},   {0.4f, red, 1, true},   // still: the still layer starts it
+      {0.5f, red, 1, true},                           // the target not prepared
+      {0.6f, red, 0, true},   {0.7f, blue, 1, true},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    camera->transform().setPosition({step.cameraX, 1.5f, -5});
+    camera->background = step.background;
+    const auto picture = draw(kept, targets[step.target], app);
+    if (step.prepare) kept.prepareNext(targets[1 - step.target].framebuffer(), viewport);
+
+    SceneRenderer fresh;
+    ASSERT_TRUE(fresh.init(error)) << error;
+    FrameTarget other;
+    ASSERT_TRUE(other.resize(kWidth, kHeight));
+    EXPECT_EQ(draw(fresh, other, app), picture) << "step " << i;
   }
 }
 
