@@ -130,7 +130,17 @@ MeshData buildCylinder(float diameter, float height, int segments) {
   return m;
 }
 
+// The radius of a regular n-gon with the area of a unit circle: a coarse polygon drawn at
+// this radius keeps the solid's volume and straddles the true outline.
+float areaKeepingRadius(int n) {
+  const float sides = static_cast<float>(n);
+  return std::sqrt(2 * kPi / (sides * std::sin(2 * kPi / sides)));
+}
+
 MeshData buildTorus(float ringRadius, float tubeRadius, int segments, int sides) {
+  // The tube is only a few pixels thick on screen, so a few sides do: their smooth normals
+  // round it and the area-keeping radius holds its outline within a few per cent.
+  tubeRadius *= areaKeepingRadius(sides);
   MeshData m;
   for (int i = 0; i <= segments; ++i) {
     const float phi = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -180,7 +190,7 @@ void addStrand(MeshData& m, Path path, int steps, float width) {
 
 MeshData buildNet(float topDiameter, float height, float bottomDiameter) {
   constexpr int kStrands = 16;
-  constexpr int kSteps = 8;
+  constexpr int kSteps = 4;
   constexpr float kWidth = 0.014f;
   const float top = topDiameter * 0.5f;
   const float bottom = bottomDiameter * 0.5f;
@@ -208,7 +218,7 @@ MeshData buildNet(float topDiameter, float height, float bottomDiameter) {
           return vec3(radius(t) * std::cos(phi), -t * height - kWidth * 0.5f,
                       radius(t) * std::sin(phi));
         },
-        kStrands * 2, kWidth * 1.5f);
+        kStrands, kWidth * 1.5f);
   }
   return m;
 }
@@ -266,7 +276,7 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       m = buildCylinder(s.x, s.y, 24);
       break;
     case engine::MeshKind::Torus:
-      m = buildTorus(s.x, s.y, 36, 12);
+      m = buildTorus(s.x, s.y, 24, 8);
       break;
     case engine::MeshKind::Plane:
       m = buildPlane(s.x, s.z, kVertexLightCell);
