@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
@@ -301,7 +302,7 @@ void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLui
 void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
                                     const GLint (&viewport)[4]) {
   const Backdrop key{camera.background, viewport[2], viewport[3]};
-  if (prepared_ == Prepared{target, viewport[0], viewport[1], key}) {
+  if (takePrepared(target, viewport, key, 0)) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -374,8 +375,14 @@ void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint ta
     paintBackground(camera, still_.framebuffer(), layerViewport);
     drawItems(still, false);
     stillKey_ = std::move(key);
+    ++stillVersion_;
   }
-  copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
+  if (takePrepared(target, viewport, {camera.background, width, height}, stillVersion_)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  } else {
+    copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
+  }
   drawItems(moving, false);
 }
 
@@ -483,13 +490,27 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
   glDepthMask(GL_TRUE);
 }
 
+bool SceneRenderer::takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key,
+                                 std::uint64_t layer) {
+  return std::exchange(prepared_, {}) == Prepared{target, viewport[0], viewport[1], key, layer};
+}
+
 void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
   prepared_ = {};
-  const bool fromStillLayer = stillKey_.width != 0;
-  if (fromStillLayer || backdropKey_.width != viewport[2] || backdropKey_.height != viewport[3])
+  const Backdrop size{{0, 0, 0, 0}, viewport[2], viewport[3]};
+  if (stillKey_.width != 0) {
+    if (stillKey_.width != size.width || stillKey_.height != size.height) return;
+    copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
+    prepared_ = {target,
+                 viewport[0],
+                 viewport[1],
+                 {stillKey_.background, size.width, size.height},
+                 stillVersion_};
     return;
+  }
+  if (backdropKey_.width != size.width || backdropKey_.height != size.height) return;
   copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
-  prepared_ = {target, viewport[0], viewport[1], backdropKey_};
+  prepared_ = {target, viewport[0], viewport[1], backdropKey_, 0};
 }
 
 void SceneRenderer::render(const engine::App& app) {

@@ -47,9 +47,10 @@ class SceneRenderer {
   /// clears to a dark background.
   void render(const engine::App& app);
   /// Starts the next picture in `target` (a framebuffer of `viewport`'s size other than the
-  /// one just drawn) ahead of time: its background is copied while the picture just submitted
-  /// is still being rasterized, so the next `render` into it at that size skips the copy.
-  /// Nothing is done when the last picture started from the still layer instead.
+  /// one just drawn) ahead of time, while the picture just submitted is still being
+  /// rasterized: the copy it would start with (the still layer if the last picture used one,
+  /// else the background) is made now, and the next `render` into it skips the copy while
+  /// what was copied is still what it needs.
   void prepareNext(GLuint target, const GLint (&viewport)[4]);
   const SceneStats& stats() const { return stats_; }
 
@@ -137,18 +138,24 @@ class SceneRenderer {
   SceneStats stats_;
   std::vector<std::pair<std::int32_t, Drawn>> lastOpaque_;  ///< last frame's, by renderer
   std::vector<std::uint8_t> lastFrameBlock_;
-  StillLayer stillKey_;  ///< what `still_` holds; empty: nothing
+  StillLayer stillKey_;             ///< what `still_` holds; empty: nothing
+  std::uint64_t stillVersion_ = 0;  ///< counts the pictures `still_` has held
   FrameTarget still_;
   Backdrop backdropKey_;  ///< what `backdrop_` holds; zero size: nothing
   FrameTarget backdrop_;
-  /// A framebuffer that already holds the backdrop of `key`, from `prepareNext`.
+  /// A framebuffer that already holds a copy, from `prepareNext`: of the backdrop of `key`
+  /// (`layer` 0) or of the still layer's version `layer`.
   struct Prepared {
     GLuint target = 0;
     GLint x = 0;
     GLint y = 0;
     Backdrop key;
+    std::uint64_t layer = 0;
     bool operator==(const Prepared&) const = default;
   };
+  /// Whether `target` at `viewport` holds that copy; what was prepared is used up either way.
+  bool takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key,
+                    std::uint64_t layer);
   Prepared prepared_;  ///< zero target: none
 };
 

@@ -99,6 +99,9 @@ TEST(PreparedBackground, TheNextPictureIsTheOneAFullDrawGives) {
     engine::GameObject& box = s.create("box");
     box.transform().setPosition({0.5f, 0.5f, 1});
     box.addComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Box;
+    engine::GameObject& post = s.create("post");
+    post.transform().setPosition({-1, 0.5f, 2});
+    post.addComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Cylinder;
   });
   ASSERT_TRUE(app.loadSceneNow("prepared"));
   app.frame(1.0f / 60);
@@ -114,22 +117,27 @@ TEST(PreparedBackground, TheNextPictureIsTheOneAFullDrawGives) {
     engine::vec4 background;
     int target;    ///< drawn into
     bool prepare;  ///< the other one is prepared after it
+    float boxX = 0.5f;
   };
   const engine::vec4 blue{0.1f, 0.2f, 0.5f, 1};
   const engine::vec4 red{0.5f, 0.1f, 0.1f, 1};
   const Step steps[] = {
-      {0.0f, blue, 0, true},  {0.1f, blue, 1, true},  // moving: prepared, then used
-      {0.2f, blue, 0, false},                         // used, and nothing prepared after it
-      {0.3f, blue, 0, true},                          // so drawn into again, it is painted
-      {0.4f, red, 1, true},                           // a new colour: the prepared one is stale
-      {0.4f, red, 0, true},   {0.4f, red, 1, true},   // still: the still layer starts it
-      {0.5f, red, 1, true},                           // the target not prepared
-      {0.6f, red, 0, true},   {0.7f, blue, 1, true},
+      {0.0f, blue, 0, true},      {0.1f, blue, 1, true},  // moving: prepared, then used
+      {0.2f, blue, 0, false},                             // used, and nothing prepared after it
+      {0.3f, blue, 0, true},                              // so drawn into again, it is painted
+      {0.4f, red, 1, true},                               // a new colour: the prepared one is stale
+      {0.4f, red, 0, true},       {0.4f, red, 1, true},   // still: the still layer is prepared
+      {0.4f, red, 0, true},                               // and used
+      {0.4f, red, 1, true, 0.7f},                         // the box moved: the still layer changed
+      {0.4f, red, 0, true, 0.7f}, {0.5f, red, 0, true, 0.7f},  // the target not prepared
+      {0.6f, red, 1, true},       {0.7f, blue, 0, true},
   };
+  engine::GameObject* box = app.find("box");
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     const Step& step = steps[i];
     camera->transform().setPosition({step.cameraX, 1.5f, -5});
     camera->background = step.background;
+    box->transform().setPosition({step.boxX, 0.5f, 1});
     const auto picture = draw(kept, targets[step.target], app);
     if (step.prepare) kept.prepareNext(targets[1 - step.target].framebuffer(), viewport);
 
