@@ -31,8 +31,8 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   if (overlay.events) overlay.events->draw(painter_);
   painter_.end();
 
-  // The workers start on this picture now; the next one's background is copied meanwhile
-  // instead of at its start, when they would be idle.
+  // The rasterizer's threads start on this picture now; the copy the next one starts with is
+  // made meanwhile instead of at its start, when they would be idle.
   glFlush();
   FrameTarget& next = targets_[1 - drawn_];
   if (next.resize(width, height)) {

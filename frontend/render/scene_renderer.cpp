@@ -497,18 +497,16 @@ bool SceneRenderer::takePrepared(GLuint target, const GLint (&viewport)[4], cons
 
 void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
   prepared_ = {};
-  const Backdrop size{{0, 0, 0, 0}, viewport[2], viewport[3]};
+  const int width = viewport[2];
+  const int height = viewport[3];
   if (stillKey_.width != 0) {
-    if (stillKey_.width != size.width || stillKey_.height != size.height) return;
+    if (stillKey_.width != width || stillKey_.height != height) return;
     copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
-    prepared_ = {target,
-                 viewport[0],
-                 viewport[1],
-                 {stillKey_.background, size.width, size.height},
-                 stillVersion_};
+    prepared_ = {
+        target, viewport[0], viewport[1], {stillKey_.background, width, height}, stillVersion_};
     return;
   }
-  if (backdropKey_.width != size.width || backdropKey_.height != size.height) return;
+  if (backdropKey_.width != width || backdropKey_.height != height) return;
   copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
   prepared_ = {target, viewport[0], viewport[1], backdropKey_, 0};
 }
@@ -551,7 +549,6 @@ void SceneRenderer::render(const engine::App& app) {
   drawItems(frame.transparent, true);
   glDepthMask(GL_TRUE);
   drawParticles(viewProjection, *camera);
-  prepared_ = {};  // drawn over: it holds this picture now
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
