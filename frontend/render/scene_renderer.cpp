@@ -295,6 +295,10 @@ void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLui
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glBlitFramebuffer(0, 0, layer.width(), layer.height(), viewport[0], viewport[1],
                     viewport[0] + layer.width(), viewport[1] + layer.height(), buffers, GL_NEAREST);
+  bindTarget(target, viewport);
+}
+
+void SceneRenderer::bindTarget(GLuint target, const GLint (&viewport)[4]) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
@@ -302,9 +306,8 @@ void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLui
 void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
                                     const GLint (&viewport)[4]) {
   const Backdrop key{camera.background, viewport[2], viewport[3]};
-  if (takePrepared(target, viewport, key, 0)) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (takePrepared(target, viewport, key, false)) {
+    bindTarget(target, viewport);
     glClear(GL_DEPTH_BUFFER_BIT);
     return;
   }
@@ -319,8 +322,7 @@ void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
   if (key == backdropKey_) {
     copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    bindTarget(target, viewport);
     drawBackground(camera);
   }
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -375,11 +377,10 @@ void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint ta
     paintBackground(camera, still_.framebuffer(), layerViewport);
     drawItems(still, false);
     stillKey_ = std::move(key);
-    ++stillVersion_;
+    prepared_ = {};  // a copy of the layer this one replaces
   }
-  if (takePrepared(target, viewport, {camera.background, width, height}, stillVersion_)) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (takePrepared(target, viewport, {camera.background, width, height}, true)) {
+    bindTarget(target, viewport);
   } else {
     copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
   }
@@ -491,8 +492,8 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
 }
 
 bool SceneRenderer::takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key,
-                                 std::uint64_t layer) {
-  return std::exchange(prepared_, {}) == Prepared{target, viewport[0], viewport[1], key, layer};
+                                 bool still) {
+  return std::exchange(prepared_, {}) == Prepared{target, viewport[0], viewport[1], key, still};
 }
 
 void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
@@ -502,13 +503,12 @@ void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
   if (stillKey_.width != 0) {
     if (stillKey_.width != width || stillKey_.height != height) return;
     copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
-    prepared_ = {
-        target, viewport[0], viewport[1], {stillKey_.background, width, height}, stillVersion_};
+    prepared_ = {target, viewport[0], viewport[1], {stillKey_.background, width, height}, true};
     return;
   }
   if (backdropKey_.width != width || backdropKey_.height != height) return;
   copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
-  prepared_ = {target, viewport[0], viewport[1], backdropKey_, 0};
+  prepared_ = {target, viewport[0], viewport[1], backdropKey_, false};
 }
 
 void SceneRenderer::render(const engine::App& app) {

@@ -106,6 +106,7 @@ class SceneRenderer {
   /// Copies `buffers` of `layer` into `target` at `viewport` and leaves `target` bound.
   static void copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
                         const GLint (&viewport)[4]);
+  static void bindTarget(GLuint target, const GLint (&viewport)[4]);
   /// Starts a picture in `target` at `viewport`: the background everywhere and depth cleared.
   /// The gradient is kept in `backdrop_`, so most frames copy it instead of shading it.
   void paintBackground(const engine::Camera& camera, GLuint target, const GLint (&viewport)[4]);
@@ -138,24 +139,22 @@ class SceneRenderer {
   SceneStats stats_;
   std::vector<std::pair<std::int32_t, Drawn>> lastOpaque_;  ///< last frame's, by renderer
   std::vector<std::uint8_t> lastFrameBlock_;
-  StillLayer stillKey_;             ///< what `still_` holds; empty: nothing
-  std::uint64_t stillVersion_ = 0;  ///< counts the pictures `still_` has held
+  StillLayer stillKey_;  ///< what `still_` holds; empty: nothing
   FrameTarget still_;
   Backdrop backdropKey_;  ///< what `backdrop_` holds; zero size: nothing
   FrameTarget backdrop_;
-  /// A framebuffer that already holds a copy, from `prepareNext`: of the backdrop of `key`
-  /// (`layer` 0) or of the still layer's version `layer`.
+  /// A framebuffer that already holds a copy, from `prepareNext`: of the still layer as it
+  /// stands (`still`; dropped when the layer is redrawn) or else of the backdrop of `key`.
   struct Prepared {
     GLuint target = 0;
     GLint x = 0;
     GLint y = 0;
     Backdrop key;
-    std::uint64_t layer = 0;
+    bool still = false;
     bool operator==(const Prepared&) const = default;
   };
   /// Whether `target` at `viewport` holds that copy; what was prepared is used up either way.
-  bool takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key,
-                    std::uint64_t layer);
+  bool takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key, bool still);
   Prepared prepared_;  ///< zero target: none
 };
 

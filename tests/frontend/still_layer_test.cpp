@@ -28,18 +28,22 @@ std::vector<std::uint8_t> draw(SceneRenderer& renderer, FrameTarget& target,
   return target.readPixels();
 }
 
+/// The camera both scenes are seen from, under a sun.
+engine::Camera& addViewer(engine::Scene& s) {
+  engine::GameObject& cam = s.create("cam");
+  cam.transform().setPosition({0, 1.5f, -5});
+  cam.transform().lookAt({0, 1, 0});
+  s.create("sun").addComponent<engine::Light>().intensity = 1;
+  return cam.addComponent<engine::Camera>();
+}
+
 TEST(StillLayer, CopiedPixelsAreThoseOfAFullDraw) {
   const auto desktop = probe::offscreenDesktop(kWidth, kHeight);
   ASSERT_NE(desktop, nullptr);
   engine::App app;
   engine::GameObject* spinning = nullptr;
   app.registerScene("still", [&](engine::Scene& s) {
-    engine::GameObject& cam = s.create("cam");
-    cam.transform().setPosition({0, 1.5f, -5});
-    cam.transform().lookAt({0, 1, 0});
-    cam.addComponent<engine::Camera>();
-    auto& sun = s.create("sun").addComponent<engine::Light>();
-    sun.intensity = 1;
+    addViewer(s);
     engine::GameObject& floor = s.create("floor");
     auto& court = floor.addComponent<engine::MeshRenderer>();
     court.mesh = engine::MeshKind::Court;
@@ -91,11 +95,7 @@ TEST(PreparedBackground, TheNextPictureIsTheOneAFullDrawGives) {
   engine::App app;
   engine::Camera* camera = nullptr;
   app.registerScene("prepared", [&](engine::Scene& s) {
-    engine::GameObject& cam = s.create("cam");
-    cam.transform().setPosition({0, 1.5f, -5});
-    cam.transform().lookAt({0, 1, 0});
-    camera = &cam.addComponent<engine::Camera>();
-    s.create("sun").addComponent<engine::Light>().intensity = 1;
+    camera = &addViewer(s);
     engine::GameObject& box = s.create("box");
     box.transform().setPosition({0.5f, 0.5f, 1});
     box.addComponent<engine::MeshRenderer>().mesh = engine::MeshKind::Box;
@@ -122,15 +122,20 @@ TEST(PreparedBackground, TheNextPictureIsTheOneAFullDrawGives) {
   const engine::vec4 blue{0.1f, 0.2f, 0.5f, 1};
   const engine::vec4 red{0.5f, 0.1f, 0.1f, 1};
   const Step steps[] = {
-      {0.0f, blue, 0, true},      {0.1f, blue, 1, true},  // moving: prepared, then used
-      {0.2f, blue, 0, false},                             // used, and nothing prepared after it
-      {0.3f, blue, 0, true},                              // so drawn into again, it is painted
-      {0.4f, red, 1, true},                               // a new colour: the prepared one is stale
-      {0.4f, red, 0, true},       {0.4f, red, 1, true},   // still: the still layer is prepared
-      {0.4f, red, 0, true},                               // and used
-      {0.4f, red, 1, true, 0.7f},                         // the box moved: the still layer changed
-      {0.4f, red, 0, true, 0.7f}, {0.5f, red, 0, true, 0.7f},  // the target not prepared
-      {0.6f, red, 1, true},       {0.7f, blue, 0, true},
+      {0.0f, blue, 0, true},
+      {0.1f, blue, 1, true},   // moving: prepared, then used
+      {0.2f, blue, 0, false},  // used, and nothing prepared after it
+      {0.3f, blue, 0, true},   // so drawn into again, it is painted
+      {0.4f, red, 1, true},    // a new colour: the prepared one is stale
+      {0.4f, red, 0, true},
+      {0.4f, red, 1, true},        // still: the still layer is prepared
+      {0.4f, red, 0, true},        // and used
+      {0.4f, red, 1, true, 0.7f},  // the box moved: the still layer changed
+      {0.4f, red, 0, true, 0.7f},
+      {0.5f, red, 1, true, 0.7f},  // moving, into a copy of the still layer: painted anew
+      {0.6f, red, 1, true, 0.7f},  // the target not prepared
+      {0.7f, red, 0, true},
+      {0.8f, blue, 1, true},
   };
   engine::GameObject* box = app.find("box");
   for (std::size_t i = 0; i < std::size(steps); ++i) {
