@@ -54,6 +54,8 @@ class Window {
   std::string description() const;
 
   static constexpr float kAspect = 9.0f / 16.0f;
+  /// The window's class, the desktop entry's id.
+  static constexpr const char* kClassName = "io.hoops.Hoops";
 
  private:
   Window() = default;
