@@ -46,6 +46,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
            const auto size = windowSize(v);
            c.desktop.window.width = size->first;
            c.desktop.window.height = size->second;
+           c.sizeGiven = true;
          },
          "Window size (default 540x960)")
       ->check(CLI::Validator(

@@ -23,6 +23,7 @@ struct WindowOptions {
   int height = 960;
   bool hidden = false;  ///< offscreen runs (screenshots, tests, benchmarks)
   bool vsync = true;
+  bool fullscreen = false;  ///< start on the whole screen
 };
 
 /// The SDL window with its OpenGL 3.3 core context. SDL's video subsystem lives as long as
