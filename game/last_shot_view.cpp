@@ -78,7 +78,7 @@ void LastShotView::frameTheShot(engine::Transform& cam, const engine::vec3& ball
     const engine::vec3 toBoard = board->transform().position() - place_;
     if (glm::length(toBoard) > 1e-3f) wanted = glm::normalize(toBoard);
   } else {
-    place_ = engine::lerp(place_, startPosition_ + away_ * stepBack + engine::kUp * rise, t);
+    place_ = engine::lerp(place_, startPosition_ - away_ * stepIn + engine::kUp * rise, t);
     const engine::Transform* ringAt = ring.get();
     const engine::vec3 toBall = ball - place_;
     if (glm::length(toBall) > 1e-3f) {

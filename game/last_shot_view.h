@@ -18,8 +18,8 @@ class GoalBoard;
 /// the way the ball faces; but a spinning ball faces every way in turn, so the rig swings about
 /// it and would show the ball against the dark or the hoop from behind. So while CamFollow has
 /// a target, this component places the rig's camera itself, in world space: from where the
-/// shot was thrown it rises and steps back a little, and it looks between the ball and the ring
-/// so that both stay in the picture. Once the board shatters it turns to the board and drifts
+/// shot was thrown it rises and moves in after the ball, and it looks between the ball and the
+/// ring so that both stay in the picture. Once the board shatters it turns to the board and drifts
 /// back while the glass flies. When the target is cleared the rig is put back where the follow
 /// began (the camera holds its place in the world meanwhile), and the camera eases back to its
 /// playing pose on the rig.
@@ -31,9 +31,9 @@ class LastShotView : public engine::Component {
   engine::Handle<engine::Transform> ring;
   /// The board whose shatter the picture turns to; optional.
   engine::Handle<GoalBoard> board;
-  /// How far the camera steps back (away from the ring, along the floor) and rises from where
-  /// the shot was thrown, metres.
-  float stepBack = 1;
+  /// How far the camera moves in towards the ring (along the floor) and rises from where the
+  /// shot was thrown, metres.
+  float stepIn = 1;
   float rise = 0.5f;
   /// Rate at which the camera closes on its place and its look, per second of game time (the
   /// share of the remaining way closed per second).

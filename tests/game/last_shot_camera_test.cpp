@@ -20,6 +20,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
 #include "game/game_mgr.h"
 #include "scenes/game_tuning.h"
 
@@ -88,6 +90,11 @@ class LastShotCameraTest : public ::testing::Test {
     gm_ = app().find("GameManager")->getComponent<game::GameMgr>();
     camera_ = app().find("shooterCam")->getComponent<engine::Camera>();
     bot_ = std::make_unique<sim::Bot>(app());
+    // The picture a player sees of the court ends at the score bar across the top.
+    engine::GameObject* bar = app().find("topBar");
+    ASSERT_TRUE(bar && bar->transform().asRect());
+    const engine::Rect rect = bar->transform().asRect()->canvasRect();
+    pictureTop_ = engine::ui::canvasToScreen(app(), rect.min).y;
   }
 
   engine::App& app() const { return game_->app(); }
@@ -128,7 +135,7 @@ class LastShotCameraTest : public ::testing::Test {
 
   std::optional<vec2> onScreen(const vec3& world) const {
     const vec3 p = camera_->worldToScreenPoint(world);
-    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen_.x || p.y > screen_.y) return std::nullopt;
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen_.x || p.y > pictureTop_) return std::nullopt;
     return vec2(p.x, p.y);
   }
 
@@ -190,6 +197,7 @@ class LastShotCameraTest : public ::testing::Test {
   }
 
   vec2 screen_{0, 0};
+  float pictureTop_ = 0;  ///< screen y where the score bar begins
   Sounds sounds_;
   std::unique_ptr<hoops::Game> game_;
   game::GameMgr* gm_ = nullptr;
