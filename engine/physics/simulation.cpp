@@ -217,6 +217,7 @@ BodyId Simulation::add(const BodyDesc& desc) {
   impl_->build(*body);
   impl_->insert(*body);
   impl_->bodies.push_back(std::move(body));
+  impl_->changed = true;
   return impl_->bodies.back()->id;
 }
 
@@ -228,12 +229,14 @@ void Simulation::replace(BodyId id, const BodyDesc& desc) {
   b->force = b->torque = btVector3(0, 0, 0);
   impl_->build(*b);
   impl_->insert(*b);
+  impl_->changed = true;
 }
 
 void Simulation::remove(BodyId id) {
   Body* b = impl_->find(id);
   if (!b) return;
   impl_->detach(*b);
+  impl_->changed = true;
   std::erase_if(impl_->bodies, [id](const std::unique_ptr<Body>& x) { return x->id == id; });
 }
 
@@ -242,6 +245,7 @@ std::size_t Simulation::bodyCount() const { return impl_->bodies.size(); }
 void Simulation::setGravity(const vec3& g) {
   impl_->gravity = toBt(g);
   impl_->world.setGravity(impl_->gravity);
+  impl_->changed = true;
   for (auto& b : impl_->bodies) {
     if (b->dynamic()) applyGravitySetting(*b->rigid, b->desc.tuning.useGravity, impl_->gravity);
   }
@@ -266,6 +270,7 @@ void Simulation::tune(BodyId id, const Tuning& t) {
     applyGravitySetting(rb, t.useGravity, impl_->gravity);
   }
   rb.activate(true);
+  impl_->changed = true;
 }
 
 void Simulation::setPose(BodyId id, const vec3& position, const quat& rotation) {
@@ -281,6 +286,7 @@ void Simulation::setPose(BodyId id, const vec3& position, const quat& rotation) 
     b->object->setWorldTransform(pose);
   }
   impl_->world.updateSingleAabb(b->object.get());
+  impl_->changed = true;
 }
 
 void Simulation::setVelocity(BodyId id, const vec3& v) {

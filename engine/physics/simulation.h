@@ -128,7 +128,8 @@ class Simulation {
   const std::vector<Contact>& enters() const;
   /// Nearest non-sensor hit along `direction` (unit) within `maxDistance`.
   std::optional<RayHit> raycast(const vec3& origin, const vec3& direction, float maxDistance) const;
-  /// Solver calls made by the last step (one, or more when an impact split it).
+  /// Solver calls made by the last step: one, more when an impact split it, none when nothing
+  /// moved.
   int lastStepCalls() const;
   /// Called after every solver call of a step (diagnostics: the motion between two calls is a
   /// straight line).

@@ -66,6 +66,7 @@ struct Simulation::Impl {
   void wakeNeighbours(const Body& body);
 
   // Stepping (simulation_step.cpp).
+  bool anythingMoves() const;
   std::optional<float> earliestImpact(float horizon) const;
   void solverCall(float h);
   void collectTouching();
@@ -90,6 +91,9 @@ struct Simulation::Impl {
   std::unordered_set<std::uint64_t> stepTouchingSet;
   int calls = 0;
   std::function<void()> hook;
+  /// Something was added, rebuilt, removed, moved or pushed since the last solved step: the
+  /// next step must run even if every dynamic body sleeps.
+  bool changed = true;
 };
 
 }  // namespace engine::physics
