@@ -16,6 +16,7 @@ btDefaultCollisionConstructionInfo poolInfo() {
 }
 
 constexpr float kMinExtent = 1e-5f;
+constexpr float kTimeToSleep = 0.5f;
 constexpr float kShapelessRadius = 0.05f;
 
 std::unique_ptr<btCollisionShape> makeShape(const Shape& s) {
@@ -80,6 +81,8 @@ void applyFastMoving(Body& b) {
 }  // namespace
 
 Simulation::Impl::Impl() : config(poolInfo()) {
+  // A body that has come to rest sleeps half a second later instead of Bullet's two.
+  gDeactivationTime = kTimeToSleep;
   boxSphere.m_swapped = true;
   dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -158,6 +161,7 @@ void Simulation::Impl::build(Body& b) const {
   }
   b.object->setRestitution(d.restitution);
   b.object->setFriction(d.friction);
+  b.object->setRollingFriction(d.rollingFriction);
   if (d.sensor) {
     b.object->setCollisionFlags(b.object->getCollisionFlags() |
                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);

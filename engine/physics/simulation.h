@@ -50,6 +50,7 @@ struct BodyDesc {
   BodyId leader = 0;
   float restitution = 1.0f;
   float friction = 0.5f;
+  float rollingFriction = 0.0f;
   Tuning tuning;
   vec3 position{0, 0, 0};
   quat rotation{1, 0, 0, 0};

@@ -29,6 +29,17 @@ enum Group : int {
   kRayMask = kDynamic | kStatic | kKinematic,
 };
 
+// Bullet's world without its continuous-collision pass: no body here sets a CCD motion
+// threshold (fast balls are stepped to their impacts instead), so the pass would only predict
+// every awake body's motion to find nothing.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 struct Body {
   BodyId id = 0;
   BodyDesc desc;
@@ -79,7 +90,7 @@ struct Simulation::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<Body>> bodies;  ///< by increasing id: insertion order
   BodyId nextId = 1;
