@@ -139,9 +139,19 @@ class LastShotCameraTest : public ::testing::Test {
     return vec2(p.x, p.y);
   }
 
-  /// What opaque thing a player would see in front of the ring from the camera, if any. The
-  /// balls, the shards and the board are let through (the balls are what is watched, glass is
-  /// seen through), and so is the rim's own ring of colliders, which the line aims into.
+  /// What opaque thing a player would see in front of the ring from the camera, if any: a
+  /// collider whose object or a child of it is drawn solid. The balls are let through (they
+  /// are what is watched), and so is the hoop, whose ring of colliders the line aims into;
+  /// glass (the board, its shards) is seen through, and colliders drawn by nothing are not seen.
+  static bool drawnSolid(const engine::GameObject& thing) {
+    const auto* look = thing.getComponent<engine::MeshRenderer>();
+    if (look && !look->material->transparent) return true;
+    for (const engine::Transform* child : thing.transform().children()) {
+      if (drawnSolid(child->gameObject())) return true;
+    }
+    return false;
+  }
+
   std::optional<std::string> blockerOfTheRing() const {
     const vec3 eye = camera_->transform().position();
     const vec3 toRing = tuning::kRingCentre - eye;
@@ -152,11 +162,9 @@ class LastShotCameraTest : public ::testing::Test {
       const auto hit = app().physics().raycast({eye + way * travelled, way}, length - travelled);
       if (!hit) return std::nullopt;
       const engine::GameObject& thing = hit->collider->gameObject();
-      const auto* look = thing.getComponent<engine::MeshRenderer>();
-      const bool seenThrough = !look || look->material->transparent ||
-                               thing.compareTag("BasketBall") ||
-                               thing.compareTag("BasketBallFire") || thing.name() == "hoop";
-      if (!seenThrough) return thing.name();
+      const bool watched = thing.compareTag("BasketBall") || thing.compareTag("BasketBallFire") ||
+                           thing.name() == "hoop";
+      if (!watched && drawnSolid(thing)) return thing.name();
       travelled += hit->distance + 1e-3f;
     }
     return std::nullopt;
