@@ -248,6 +248,33 @@ TEST_F(LastShotCameraTest, TheBallAndTheRingStayInAClearPictureUntilTheOutcome) 
   }
 }
 
+TEST_F(LastShotCameraTest, TheBonusShotRetriedAfterAVideoIsFramedLikeTheFirst) {
+  open(kTall);
+  armTheBonusShot();
+  swipe(Throw::WideMiss);
+  ASSERT_EQ(watchTheLastShot().outcome, Outcome::Missed);
+  for (int i = 0; i < 60 * 8 && !app().find("addlifepanel"); ++i) frames(1);
+  frames(45);  // the offer is in
+  engine::GameObject* accept = app().find("viewadDialogsubmit");
+  ASSERT_TRUE(accept && accept->transform().asRect());
+  const vec2 at =
+      engine::ui::canvasToScreen(app(), accept->transform().asRect()->canvasRect().center());
+  app().input().queuePress(at);
+  frames(1);
+  app().input().queueRelease(at);
+  frames(1);
+  // The video plays, then the bonus shot is announced and armed again.
+  for (int i = 0; i < 60 * 60 && !gm_->islastshot; ++i) frames(1);
+  ASSERT_TRUE(gm_->islastshot);
+  for (int i = 0; i < 60 * 5 && !app().find("FakeBasketBall"); ++i) frames(1);
+  frames(30);
+  swipe(Throw::Basket);
+  const Watched w = watchTheLastShot();
+  ASSERT_EQ(w.outcome, Outcome::Scored);
+  EXPECT_GE(w.ringAndBallSeen * 100, w.frames * 95) << w.ringAndBallSeen << " of " << w.frames;
+  EXPECT_TRUE(w.blockers.empty());
+}
+
 TEST_F(LastShotCameraTest, TheShardsFlyAcrossThePictureForHalfASecond) {
   for (const vec2 screen : {kTall, kNarrow}) {
     const std::string what = std::to_string(static_cast<int>(screen.x)) + " wide";
