@@ -31,9 +31,6 @@ constexpr vec4 kSteel{0.32f, 0.34f, 0.38f, 1};
 // the ring that a ball rolling off the rim's top never reaches it.
 constexpr vec3 kTriggerSize{0.3f, 0.1f, 0.3f};
 constexpr float kTriggerDrop = 0.22f;
-// Bound of the shatter's push on each shard: the glass bursts a metre or two out of the board
-// in half a second, across the last shot's picture rather than out of it at once.
-constexpr float kShardBurst = 200;
 
 /// The hoop's object lives in the rim model's own space, scaled so that its ring is a real rim
 /// centred on the court's ring position.
@@ -54,6 +51,10 @@ engine::GameObject& buildHoop(engine::Scene& scene) {
   hoop.addComponent<game::RimSound>().rimSound = {"rimSound"};
   return hoop;
 }
+
+// Bound of the shatter's push on each shard: the glass bursts a metre or two out of the board
+// in half a second, across the last shot's picture rather than out of it at once.
+constexpr float kShardBurst = 200;
 
 game::GoalBoard& buildBoard(engine::Scene& scene) {
   const vec3 size = tuning::kBoardSize;
