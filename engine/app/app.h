@@ -89,7 +89,7 @@ class App {
   // Frame loop.
   /// Runs one frame of `unscaledDt` seconds.
   void frame(float unscaledDt);
-  /// Called in the render phase (the desktop frontend draws here).
+  /// Called in the render phase (the desktop and the web page draw here).
   void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
   /// Called at the start of each frame, once the clock has advanced and before host messages
   /// (the runner applies its scenario lines here, so that they carry this frame's time).
