@@ -33,7 +33,12 @@ std::mutex gLifeMutex;
 
 jboolean JNICALL create(JNIEnv* env, jclass, jstring dataDir, jstring settingsJson, jint width,
                         jint height, jlong seed) {
-  std::lock_guard lock(gLifeMutex);
+  // Not waited for: a create from a log line of a create under way would never get it.
+  std::unique_lock lock(gLifeMutex, std::try_to_lock);
+  if (!lock.owns_lock()) {
+    engine::log::error("create ignored: another create or destroy is under way");
+    return JNI_FALSE;
+  }
   if (gGame) {
     engine::log::error("create ignored: the game exists already (destroy it first)");
     return JNI_FALSE;
