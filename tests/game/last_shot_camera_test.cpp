@@ -114,16 +114,26 @@ class LastShotCameraTest : public ::testing::Test {
     frames(30);  // the rig settles at the bonus position
   }
 
-  /// The player's swipe: the bot's scoring or missing one, or a quick flick let go above where
-  /// it would score, so that the ball flies long into the board.
+  /// The player's swipe: the bot's scoring one, or a quick flick let go off where it would
+  /// score (in pixels of a 960 px tall window): to the side, wide of the hoop, or above, so that
+  /// the ball flies long into the board.
   void swipe(Throw how) {
-    if (how != Throw::LongAtTheBoard) {
-      bot_->requestShot(how == Throw::WideMiss);
-      return;
+    switch (how) {
+      case Throw::Basket:
+        bot_->requestShot(false);
+        return;
+      case Throw::WideMiss:
+        flickOffThePlan({150, 0});
+        return;
+      case Throw::LongAtTheBoard:
+        flickOffThePlan({0, 100});
+        return;
     }
+  }
+  void flickOffThePlan(vec2 offset) {
     const auto plan = bot_->planSwipe(9);
     ASSERT_TRUE(plan);
-    const vec2 release = plan->release + vec2(0, 100 * screen_.y / kTall.y);
+    const vec2 release = plan->release + offset * (screen_.y / kTall.y);
     app().input().queuePress(plan->press);
     frames(1);
     for (int i = 1; i <= 9; ++i) {
@@ -337,7 +347,7 @@ TEST_F(LastShotCameraTest, TheLevelUpBannerAndTheNextLevelAreSeenFromAPlayingVie
 TEST_F(LastShotCameraTest, TheRetryOfferIsSeenFromAPlayingView) {
   open(kTall);
   armTheBonusShot();
-  bot_->requestShot(true);
+  swipe(Throw::WideMiss);
   for (int i = 0; i < 60 * 8 && !app().find("addlifepanel"); ++i) frames(1);
   ASSERT_TRUE(app().find("addlifepanel"));
   frames(45);
