@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,32 @@ void frameCount(benchmark::internal::Benchmark* b) {
   b->Iterations(std::atoi(n))->Repetitions(1);
 }
 
+/// What a frame costs a GPU, whatever the rasterizer's timings: draw calls and shaded
+/// fragments (the pipeline statistics query; -1 where the driver has none).
+void countFrameCost(benchmark::State& state, const std::function<void()>& drawFrame) {
+  constexpr GLenum kFragmentInvocations = 0x82F4;  // GL_FRAGMENT_SHADER_INVOCATIONS_ARB
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBeginQuery(kFragmentInvocations, query);
+  const bool counted = glGetError() == GL_NO_ERROR;
+  drawFrame();
+  double fragments = -1;
+  if (counted) {
+    glEndQuery(kFragmentInvocations);
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &n);
+    fragments = static_cast<double>(n);
+  }
+  glDeleteQueries(1, &query);
+  const frontend::FrameRenderer& renderer = desktop().renderer();
+  state.counters["drawCalls"] =
+      static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+  state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
+  state.counters["shadedPixels"] = fragments;
+}
+
 void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bool simulate) {
   frontend::FrameRenderer& renderer = desktop().renderer();
   for (int i = 0; i < 10; ++i) renderer.draw(app, size, std::nullopt, {});  // caches warm
@@ -50,9 +77,10 @@ void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bo
     renderer.draw(app, size, std::nullopt, {});
     glFinish();
   }
-  state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
-  state.counters["drawCalls"] =
-      static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+  countFrameCost(state, [&] {
+    if (simulate) app.frame(1.0f / 60.0f);
+    renderer.draw(app, size, std::nullopt, {});
+  });
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -87,6 +115,11 @@ void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
     renderer.draw(game.app(), {540, 960}, std::nullopt, {});
     glFinish();
   }
+  countFrameCost(state, [&] {
+    nudge = -nudge;
+    camera->transform().setPosition(at + engine::vec3(nudge, 0, 0));
+    renderer.draw(game.app(), {540, 960}, std::nullopt, {});
+  });
 }
 BENCHMARK(BM_GameSceneFrameCameraMoving)
     ->Unit(benchmark::kMillisecond)
