@@ -42,30 +42,36 @@ void frameCount(benchmark::internal::Benchmark* b) {
   b->Iterations(std::atoi(n))->Repetitions(1);
 }
 
-/// What a frame costs a GPU, whatever the rasterizer's timings: draw calls and shaded
-/// fragments (the pipeline statistics query; -1 where the driver has none).
+/// What a frame costs a GPU, whatever the rasterizer's timings: draw calls, the fragments
+/// rasterized (the pipeline statistics query, -1 where the driver has none; llvmpipe counts
+/// them before the depth test) and the shaded pixels, those that pass the depth test, which is
+/// what a GPU that tests depth before shading shades.
 void countFrameCost(benchmark::State& state, const std::function<void()>& drawFrame) {
   constexpr GLenum kFragmentInvocations = 0x82F4;  // GL_FRAGMENT_SHADER_INVOCATIONS_ARB
-  GLuint query = 0;
-  glGenQueries(1, &query);
+  GLuint queries[2] = {0, 0};
+  glGenQueries(2, queries);
   while (glGetError() != GL_NO_ERROR) {
   }
-  glBeginQuery(kFragmentInvocations, query);
+  glBeginQuery(kFragmentInvocations, queries[0]);
   const bool counted = glGetError() == GL_NO_ERROR;
+  glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
   drawFrame();
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint64 n = 0;
+  glGetQueryObjectui64v(queries[1], GL_QUERY_RESULT, &n);
+  state.counters["shadedPixels"] = static_cast<double>(n);
   double fragments = -1;
   if (counted) {
     glEndQuery(kFragmentInvocations);
-    GLuint64 n = 0;
-    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &n);
+    glGetQueryObjectui64v(queries[0], GL_QUERY_RESULT, &n);
     fragments = static_cast<double>(n);
   }
-  glDeleteQueries(1, &query);
+  glDeleteQueries(2, queries);
   const frontend::FrameRenderer& renderer = desktop().renderer();
   state.counters["drawCalls"] =
       static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
   state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
-  state.counters["shadedPixels"] = fragments;
+  state.counters["fragments"] = fragments;
 }
 
 void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bool simulate) {
