@@ -72,6 +72,12 @@ struct SceneRenderer::Frame {
   bool haveSun = false;
   bool haveAmbient = false;
   std::vector<std::pair<vec3, float>> balls;  // position, diameter
+  struct Blob {
+    vec3 at;
+    engine::vec2 size;
+    float opacity;
+  };
+  std::vector<Blob> blobs;
   float floorY = 0;
   bool haveFloor = false;
 };
@@ -242,6 +248,9 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
       } else if (auto* ps = dynamic_cast<engine::ParticleSystem*>(component)) {
         particles_.update({ps->instanceId(), ps->effect, vec3(worldOf(o.transform())[3]), ps->color,
                            ps->startedAt(), ps->emitting});
+      } else if (auto* blob = dynamic_cast<engine::BlobShadow*>(component)) {
+        const vec3 at = o.transform().position();
+        f.blobs.push_back({{at.x, at.y + 0.004f, at.z}, blob->size, blob->opacity});
       } else if (auto* light = dynamic_cast<engine::Light*>(component)) {
         const vec3 color = light->color * light->intensity;
         if (light->kind == engine::LightKind::Directional && !f.haveSun) {
@@ -262,18 +271,25 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
     }
   });
 
-  // Blob shadows tell the player how high a ball flies; they fade with height.
+  // Blob shadows tell the player how high a ball flies: under the lights overhead they lie
+  // straight below it, widen and fade as it climbs.
   if (f.haveFloor) {
-    GpuMesh* blob = &mesh({engine::MeshKind::Plane, MeshKey::Own::BlobQuad, vec3(1, 1, 0)});
     for (const auto& [pos, diameter] : f.balls) {
       const float height = pos.y - f.floorY;
       if (height < -0.05f || height > 6.0f) continue;
-      const float d = diameter * (1.2f + height * 0.25f);
-      glm::mat4 model = glm::translate(glm::mat4(1), vec3(pos.x, f.floorY + 0.004f, pos.z));
+      const float d = diameter * (1.3f + height * 0.3f);
+      const float opacity = 0.75f * std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+      f.blobs.push_back({{pos.x, f.floorY + 0.004f, pos.z}, {d, d}, opacity});
+    }
+  }
+  if (!f.blobs.empty()) {
+    GpuMesh* blob = &mesh({engine::MeshKind::Plane, MeshKey::Own::BlobQuad, vec3(1, 1, 0)});
+    for (const Frame::Blob& b : f.blobs) {
+      glm::mat4 model = glm::translate(glm::mat4(1), b.at);
       model = glm::rotate(model, glm::radians(90.0f), vec3(1, 0, 0));
-      model = glm::scale(model, vec3(d, d, 1));
-      const float alpha = 0.5f * std::clamp(1.0f - height / 5.0f, 0.0f, 1.0f);
-      f.shadows.push_back({blob, {model, vec4(0, 0, 0, alpha), vec4(0), vec4(0)}, depthOf(pos)});
+      model = glm::scale(model, vec3(b.size.x, b.size.y, 1));
+      f.shadows.push_back(
+          {blob, {model, vec4(0, 0, 0, b.opacity), vec4(0), vec4(0)}, depthOf(b.at)});
     }
   }
 }

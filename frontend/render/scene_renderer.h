@@ -67,7 +67,7 @@ class SceneRenderer {
     GLint size = -1;
     bool failed = false;
   };
-  static constexpr int kStyles = 8;
+  static constexpr int kStyles = 9;
 
   GpuMesh& mesh(const MeshKey& key);
   void collect(const engine::App& app, const engine::Camera& camera, Frame& frame);
