@@ -81,23 +81,23 @@ void buildStand(engine::Scene& scene, engine::GameObject& stand, float length) {
   engine::GameObject& wall = scene.create("upperWall", &stand);
   wall.transform().setLocalPosition({0, (top + kRoof) * 0.5f - 0.4f, kTierDepth * kTiers + 0.4f});
   wall.transform().setLocalEulerAngles({-90, 0, 0});
-  addMesh(wall, MeshKind::Plane, {length, 0, kRoof - top + 0.8f}, {0.1f, 0.11f, 0.16f, 1});
+  addMesh(wall, MeshKind::Plane, {length, 0, kRoof - top + 0.8f}, {0.17f, 0.18f, 0.25f, 1});
 }
 
-/// Championship banners hung on the back stand's upper wall, a white band across each.
+/// Championship banners hung on the back stand's upper wall, a white band across each; none
+/// hangs where the board is seen against the wall from straight out in front.
 void buildBanners(engine::Scene& scene, engine::GameObject& stand) {
-  const std::array<vec4, 5> colors{{{0.75f, 0.12f, 0.1f, 1},
-                                    {0.1f, 0.25f, 0.7f, 1},
-                                    {0.95f, 0.6f, 0.1f, 1},
-                                    {0.1f, 0.25f, 0.7f, 1},
-                                    {0.75f, 0.12f, 0.1f, 1}}};
+  const std::array<vec4, 3> colors{
+      {{0.75f, 0.12f, 0.1f, 1}, {0.1f, 0.25f, 0.7f, 1}, {0.95f, 0.6f, 0.1f, 1}}};
   const float z = kTierDepth * kTiers + 0.3f;
   for (std::size_t i = 0; i < colors.size(); ++i) {
-    const float x = (static_cast<float>(i) - 2.0f) * 3.2f;
-    const vec3 glow = vec3(colors[i]) * 0.35f;
-    block(scene, stand, "banner", {x, 10.4f, z}, {1.4f, 2.8f, 0.05f}, colors[i], glow);
-    block(scene, stand, "bannerBand", {x, 10.0f, z - 0.04f}, {1.4f, 0.3f, 0.05f},
-          {0.95f, 0.95f, 0.9f, 1}, vec3(0.4f));
+    for (const float side : {-1.0f, 1.0f}) {
+      const float x = side * (5.2f + 3.2f * static_cast<float>(i));
+      const vec3 glow = vec3(colors[i]) * 0.35f;
+      block(scene, stand, "banner", {x, 10.4f, z}, {1.4f, 2.8f, 0.05f}, colors[i], glow);
+      block(scene, stand, "bannerBand", {x, 10.0f, z - 0.04f}, {1.4f, 0.3f, 0.05f},
+            {0.95f, 0.95f, 0.9f, 1}, vec3(0.4f));
+    }
   }
 }
 
@@ -133,7 +133,7 @@ void buildLights(engine::Scene& scene) {
   const Lamp lamps[] = {
       {"hoopLamp", {0, 9, -1}, 1.5f, 17},
       {"courtLamp", {0, 9, -8}, 1.2f, 16},
-      {"standLamp", {0, 9, kBackStandZ + 3}, 1.0f, 13},
+      {"standLamp", {0, 10, kBackStandZ + 4}, 1.4f, 15},
   };
   for (const Lamp& lamp : lamps) {
     engine::GameObject& o = scene.create(lamp.name);
@@ -164,7 +164,7 @@ void buildArena(engine::Scene& scene) {
   engine::GameObject& roof = scene.create("roof");
   roof.transform().setLocalPosition({0, kRoof, kBackStandZ - 12});
   addMesh(roof, MeshKind::Plane, {2 * kSideStandX + 2 * kTierDepth * kTiers, 0, 40},
-          {0.07f, 0.08f, 0.11f, 1});
+          {0.1f, 0.11f, 0.15f, 1});
   // Over the back stand (the rig a shooter sees), over the basket and over the shooters.
   engine::GameObject& rigs = scene.create("lightRigs");
   rigs.transform().setLocalPosition({0, 11, 0});
