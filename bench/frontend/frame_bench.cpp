@@ -104,8 +104,8 @@ BENCHMARK(BM_GameSceneFrame)
     ->UseRealTime()
     ->Apply(frameCount);
 
-// The same frame while the camera moves (as it does between shooting positions): no mesh can
-// be copied from the frame before, every one is shaded (only the background is copied).
+// The same frame while the camera moves (as it does between shooting positions and in most
+// frames of play); every frame is drawn whole, so it should cost what a still one does.
 void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
   const testing_support::TempDir data;
   hoops::Game game({data.path()});
