@@ -28,6 +28,15 @@ void Rigidbody::drawnPose(float alpha, vec3& position, quat& rotation) const {
   rotation = slerp(stepStartRotation_, rotation, a);
 }
 
+vec3 drawnPosition(const Transform& t) {
+  const auto* body = t.gameObject().getComponent<Rigidbody>();
+  if (!body || !body->alive()) return t.position();
+  vec3 position;
+  quat rotation;
+  body->drawnPose(body->app().time().stepFraction(), position, rotation);
+  return position;
+}
+
 vec3 Rigidbody::velocity() const { return velocity_; }
 
 void Rigidbody::setVelocity(const vec3& v) {

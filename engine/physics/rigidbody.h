@@ -67,4 +67,9 @@ class Rigidbody : public Component {
   std::uint64_t steppedStamp_ = 0;
 };
 
+/// Where `t` is seen now: between its body's last two physics steps when it has one (see
+/// Rigidbody::drawnPose), else where it is. For what follows a body on the screen, such as a
+/// camera, so that it moves with the body as drawn rather than by whole steps.
+vec3 drawnPosition(const Transform& t);
+
 }  // namespace engine
