@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 #include "game/cam_follow.h"
 #include "game/goal_board.h"
 
@@ -38,7 +39,8 @@ void LastShotView::lateUpdate() {
   if (!follow || !cam) return;
   if (engine::Transform* ball = follow->target.get()) {
     if (!following_) beginFollow();
-    frameTheShot(*cam, ball->position());
+    // The ball where it is drawn, between physics steps: the picture moves with what is seen.
+    frameTheShot(*cam, engine::drawnPosition(*ball));
     return;
   }
   if (following_) endFollow(*cam);

@@ -19,6 +19,7 @@
 #include "engine/events/events.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
@@ -196,7 +197,7 @@ class LastShotCameraTest : public ::testing::Test {
     float highest = 0;
     while (w.outcome == Outcome::None && w.frames < 60 * 6) {
       ++w.frames;
-      const vec3 at = ball->transform().position();
+      const vec3 at = engine::drawnPosition(ball->transform());
       highest = std::max(highest, at.y);
       cameDown = cameDown || (highest > tuning::kRingCentre.y && at.y < highest);
       w.ringAndBallSeen += onScreen(tuning::kRingCentre) && onScreen(at);
@@ -285,6 +286,39 @@ TEST_F(LastShotCameraTest, TheBonusShotRetriedAfterAVideoIsFramedLikeTheFirst) {
   EXPECT_TRUE(w.blockers.empty());
 }
 
+// The camera moves with the ball as it is drawn, between physics steps, so the slowed ball
+// holds steady in the picture instead of shaking against the court on every step.
+TEST_F(LastShotCameraTest, TheFollowedBallHoldsSteadyInThePicture) {
+  open(kTall);
+  armTheBonusShot();
+  bot_->requestShot(false);
+  engine::GameObject* ball = nullptr;
+  for (int i = 0; i < 60 * 3 && !ball; ++i) {
+    frames(1);
+    ball = app().find("BasketballFire");
+  }
+  ASSERT_TRUE(ball);
+  auto onScreen = [&] {
+    const vec3 p = camera_->worldToScreenPoint(engine::drawnPosition(ball->transform()));
+    return vec2(p.x, p.y);
+  };
+  // A second of the slowed flight, once the ball is under way (out of the hand it starts from
+  // rest): its on-screen motion changes by little from frame to frame.
+  frames(2);
+  vec2 last = onScreen();
+  std::optional<vec2> lastStep;
+  float worstChange = 0;
+  for (int i = 0; i < 60 && ball->activeInHierarchy(); ++i) {
+    frames(1);
+    const vec2 now = onScreen();
+    const vec2 step = now - last;
+    if (lastStep) worstChange = std::max(worstChange, glm::length(step - *lastStep));
+    lastStep = step;
+    last = now;
+  }
+  EXPECT_LT(worstChange, 4.0f) << "px of change in the ball's on-screen motion in one frame";
+}
+
 TEST_F(LastShotCameraTest, TheShardsFlyAcrossThePictureForHalfASecond) {
   for (const vec2 screen : {kTall, kNarrow}) {
     const std::string what = std::to_string(static_cast<int>(screen.x)) + " wide";
@@ -297,7 +331,8 @@ TEST_F(LastShotCameraTest, TheShardsFlyAcrossThePictureForHalfASecond) {
     const auto& shards = copy->transform().find("fragments")->children();
     ASSERT_FALSE(shards.empty());
     std::vector<std::optional<vec2>> first;
-    for (const engine::Transform* shard : shards) first.push_back(onScreen(shard->position()));
+    for (const engine::Transform* shard : shards)
+      first.push_back(onScreen(engine::drawnPosition(*shard)));
     float moved = 0;
     int stillSeen = 0;
     for (int frame = 1; frame <= 30; ++frame) {
@@ -305,7 +340,7 @@ TEST_F(LastShotCameraTest, TheShardsFlyAcrossThePictureForHalfASecond) {
       int seen = 0;
       moved = 0;
       for (std::size_t i = 0; i < shards.size(); ++i) {
-        const auto at = onScreen(shards[i]->position());
+        const auto at = onScreen(engine::drawnPosition(*shards[i]));
         seen += at.has_value();
         if (at && first[i]) moved += glm::length(*at - *first[i]);
       }
