@@ -15,6 +15,14 @@ std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
   return key.fallback;
 }
 
+engine::KeyMerge mergeRule(std::string_view key) {
+  using engine::MergeRule;
+  if (key == keys::Best.name) return {MergeRule::highestInPeriod, keys::lasttime};
+  if (key == keys::Useragree.name || key.starts_with("Buy")) return {MergeRule::highest, {}};
+  if (key == keys::videoadviewcount.name) return {MergeRule::counted, {}};
+  return {};
+}
+
 std::string buyKey(std::uint32_t skinIndex) { return "Buy" + std::to_string(skinIndex); }
 
 std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex) {

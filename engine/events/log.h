@@ -16,7 +16,8 @@ void error(std::string_view text);
 /// Receives the lines no app listens to. Called on whichever thread logged.
 using Sink = std::function<void(Level, std::string_view)>;
 /// Replaces the sink (a phone host routes lines into its own log); empty restores standard
-/// error. Thread-safe.
-void setSink(Sink sink);
+/// error. Thread-safe. Refused (false, with a line on standard error) from inside a sink; what
+/// a sink logs itself goes to standard error.
+bool setSink(Sink sink);
 
 }  // namespace engine::log

@@ -15,8 +15,9 @@ namespace {
 // instead of being written into.
 constexpr std::int64_t kApplicationId = 0x484F4F50;
 constexpr std::int64_t kSchemaVersion = 1;
-// A second instance holding the write lock briefly should not stall a frame for long.
-constexpr int kBusyTimeoutMs = 50;
+// Opening and the last commit at exit wait this long for another copy of the game's lock; a
+// frame never waits (waitForLocks(false)): a busy commit is tried again on a later frame.
+constexpr int kPatientMs = 2000;
 // About 4 MB of log at the record's page size; level ends and scene loads checkpoint long before.
 constexpr int kLongLogFrames = 1000;
 
@@ -74,8 +75,8 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 }
 
 // Reads every row; a row that does not fit the schema's rules (only possible when another program
-// wrote the file) is skipped with a warning rather than failing the whole record.
-int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows) {
+// wrote the file) is skipped, with a warning when `warn`, rather than failing the whole record.
+int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows, bool warn) {
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -94,7 +95,8 @@ int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows) {
       rows.emplace_back(std::move(key), columnText(statement, 2));
       continue;
     }
-    log::warning("preferences: skipping the unreadable stored value of key \"" + key + "\"");
+    if (warn)
+      log::warning("preferences: skipping the unreadable stored value of key \"" + key + "\"");
   }
   sqlite3_finalize(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -130,7 +132,7 @@ PrefsDatabase::Opened PrefsDatabase::connect(const std::string& name, int flags,
     return out;
   }
   Opened out{std::unique_ptr<PrefsDatabase>(new PrefsDatabase(raw))};
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_timeout(raw, kPatientMs);
   // Closing normally folds the log into the file and deletes it; a file that fails the checks
   // below is moved aside together with its log, so the log must be left as it was.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -248,7 +250,7 @@ PrefsDatabase::~PrefsDatabase() {
 
 bool PrefsDatabase::readRows(Rows& rows) {
   if (!hasTable_) return true;
-  const int rc = readAllRows(db_, rows);
+  const int rc = readAllRows(db_, rows, true);
   if (rc == SQLITE_OK) return true;
   code_ = rc;
   error_ = sqlite3_errmsg(db_);
@@ -306,10 +308,24 @@ bool PrefsDatabase::put(const PrefsBackend::Row& row) {
   return ok;
 }
 
-bool PrefsDatabase::write(std::span<const PrefsBackend::Row> rows, bool durable) {
+void PrefsDatabase::waitForLocks(bool wait) { sqlite3_busy_timeout(db_, wait ? kPatientMs : 0); }
+
+// The rows as stored now, inside the write transaction: nothing can change them before COMMIT.
+bool PrefsDatabase::readRecord(PrefsBackend::Record& record) {
+  Rows rows;
+  if (hasTable_ && readAllRows(db_, rows, false) != SQLITE_OK) return false;
+  for (auto& [key, value] : rows) record.insert_or_assign(std::move(key), std::move(value));
+  return true;
+}
+
+bool PrefsDatabase::write(const PrefsBackend::Resolve& resolve, bool durable) {
   // The sync level cannot change inside a transaction, so a durable write raises it around one.
   if (durable && !run(syncFull_)) return fail();
   bool ok = run(begin_);
+  PrefsBackend::Record stored;
+  if (ok) ok = readRecord(stored);
+  const std::span<const PrefsBackend::Row> rows =
+      ok ? resolve(stored) : std::span<const PrefsBackend::Row>();
   for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = put(*row);
   if (ok) ok = run(commit_);
   if (!ok) {

@@ -41,9 +41,12 @@ class PrefsDatabase {
 
   /// Reads every row; a row that breaks the schema's rules is skipped with a warning.
   bool readRows(Rows& rows);
-  /// Writes `rows` in one transaction, all or none; keys and values are bound, never spliced
-  /// into SQL. `durable` syncs them to disk before returning.
-  bool write(std::span<const PrefsBackend::Row> rows, bool durable);
+  /// In one transaction, all or none: reads the stored record, asks `resolve` for the rows and
+  /// writes them; keys and values are bound, never spliced into SQL. `durable` syncs them to
+  /// disk before returning.
+  bool write(const PrefsBackend::Resolve& resolve, bool durable);
+  /// True: wait up to two seconds for another connection's lock; false: fail at once, busy.
+  void waitForLocks(bool wait);
   /// Moves the log into the main file, syncs both and empties the log.
   bool checkpoint();
   /// SQLite's message for the last failure, and its result code.
@@ -56,6 +59,7 @@ class PrefsDatabase {
   static Opened validated(std::unique_ptr<PrefsDatabase> db, bool forWriting);
   std::optional<Opened> check(bool forWriting);
   bool prepareStatements();
+  bool readRecord(PrefsBackend::Record& record);
   bool run(sqlite3_stmt* statement);
   bool put(const PrefsBackend::Row& row);
   bool fail();

@@ -91,6 +91,7 @@ PrefsBackend::Loaded SqliteBackend::load() {
     if (opened.db->readRows(rows)) {
       out.rows = std::move(rows);
       db_ = std::move(opened.db);
+      db_->waitForLocks(wait_);
       // SQLite appends after the last good frame and would leave the damaged rest behind it;
       // emptying the log now keeps that from being found (and kept aside) again next time.
       if (out.repair == StorageRepair::logDamaged) db_->checkpoint();
@@ -154,36 +155,36 @@ bool SqliteBackend::connected(bool now) {
   retryGap_ = 0;
   retryIn_ = 0;
   db_ = std::move(opened.db);
+  db_->waitForLocks(wait_);
   return true;
 }
 
-// A full disk leaves the connection usable once space is back; after a read-only or I/O error
-// the next attempt starts from a fresh connection.
-void SqliteBackend::dropConnectionAfter(int code) {
-  switch (code & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return;
-    default:
-      db_.reset();
-  }
+void SqliteBackend::waitForLocks(bool wait) {
+  wait_ = wait;
+  if (db_) db_->waitForLocks(wait);
 }
 
-bool SqliteBackend::commit(std::span<const Row> rows, bool durable) {
-  if (!connected(durable)) return false;
-  if (db_->write(rows, durable)) return true;
-  error_ = db_->lastError();
-  dropConnectionAfter(db_->lastCode());
+// A full disk or another connection's lock leaves the connection usable; after a read-only or
+// I/O error the next attempt starts from a fresh connection.
+bool SqliteBackend::failedWith(int code, std::string error) {
+  error_ = std::move(error);
+  busy_ = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+  if (!busy_ && (code & 0xff) != SQLITE_FULL) db_.reset();
   return false;
+}
+
+bool SqliteBackend::commit(const Resolve& resolve, bool durable) {
+  busy_ = false;
+  if (!connected(durable)) return false;
+  if (db_->write(resolve, durable)) return true;
+  return failedWith(db_->lastCode(), db_->lastError());
 }
 
 bool SqliteBackend::checkpoint() {
+  busy_ = false;
   if (!connected(true)) return false;
   if (db_->checkpoint()) return true;
-  error_ = db_->lastError();
-  dropConnectionAfter(db_->lastCode());
-  return false;
+  return failedWith(db_->lastCode(), db_->lastError());
 }
 
 }  // namespace engine

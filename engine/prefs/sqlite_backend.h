@@ -20,14 +20,16 @@ class SqliteBackend final : public PrefsBackend {
   ~SqliteBackend() override;
 
   Loaded load() override;
-  bool commit(std::span<const Row> rows, bool durable) override;
+  bool commit(const Resolve& resolve, bool durable) override;
   bool checkpoint() override;
   const std::string& lastError() const override { return error_; }
+  bool busy() const override { return busy_; }
+  void waitForLocks(bool wait) override;
   std::string where() const override { return file_.string(); }
 
  private:
   bool connected(bool now);
-  void dropConnectionAfter(int code);
+  bool failedWith(int code, std::string error);
   StorageRepair keepDamagedLog();
   bool moveDamagedFile(const std::string& reason);
 
@@ -39,6 +41,8 @@ class SqliteBackend final : public PrefsBackend {
   int retryGap_ = 0;
   int retryIn_ = 0;
   std::string error_;
+  bool busy_ = false;  ///< the last failure was another connection's lock
+  bool wait_ = false;  ///< commits may wait for another connection's lock
 };
 
 }  // namespace engine

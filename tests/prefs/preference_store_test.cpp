@@ -164,8 +164,8 @@ TEST_F(PreferenceStoreTest, FailedCommitStaysPendingLogsOnceAndRetries) {
 
   store.setInt("Best", 9);
   testing::internal::CaptureStderr();
-  store.commitPending();
-  store.commitPending();
+  // A lock held for a moment is waited out quietly; one held for seconds is a failure.
+  for (int frame = 0; frame < 400; ++frame) store.commitPending();
   const std::string failing = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(store.dirty());
   EXPECT_NE(failing.find("cannot write " + file_.string()), std::string::npos) << failing;
@@ -355,9 +355,9 @@ class ScriptedBackend : public engine::PrefsBackend {
   explicit ScriptedBackend(std::vector<Call>& calls, bool& failing)
       : calls_(calls), failing_(failing) {}
   Loaded load() override { return {{{"Best", 4}}, engine::StorageFault::none, {}}; }
-  bool commit(std::span<const Row> rows, bool durable) override {
+  bool commit(const Resolve& resolve, bool durable) override {
     Call call{{}, durable};
-    for (const Row& row : rows) call.keys.emplace_back(row.key);
+    for (const Row& row : resolve({})) call.keys.emplace_back(row.key);
     calls_.push_back(std::move(call));
     return !failing_;
   }
