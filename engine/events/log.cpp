@@ -30,7 +30,8 @@ Sink gSink;
 thread_local bool tInSink = false;
 
 void toStderr(Level level, std::string_view text) {
-  std::fprintf(stderr, "[%s] %.*s\n", name(level), static_cast<int>(text.size()), text.data());
+  const std::string shown = printable(text);
+  std::fprintf(stderr, "[%s] %s\n", name(level), shown.c_str());
 }
 
 void write(Level level, std::string_view text) {
@@ -56,6 +57,34 @@ void write(Level level, std::string_view text) {
 }
 
 }  // namespace
+
+std::string printable(std::string_view text, Escape escape) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const bool plainAscii = c >= 0x20 && c < 0x7F && c != '\\';
+    if (escape == Escape::nonAscii && !plainAscii) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F in UTF-8
+      out += "\\u00";
+      out += kHex[next >> 4];
+      out += kHex[next & 0xF];
+      ++i;
+    } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 void info(std::string_view text) { write(Level::Info, text); }
 void warning(std::string_view text) { write(Level::Warning, text); }

@@ -235,9 +235,7 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PrefsBackend> backend, Events* 
 }
 
 PreferenceStore::~PreferenceStore() {
-  // Past the last frame, another copy's lock is worth waiting for.
-  if (impl_->backend) impl_->backend->waitForLocks(true);
-  if (impl_->write(false)) return;
+  if (commitBeforeExit() || unsavedSummary().empty()) return;
   log::error("preferences: at exit " + unsavedSummary() + ", not saved to " +
              impl_->backend->where());
 }
@@ -298,6 +296,11 @@ bool PreferenceStore::commitPending() {
   impl_->flushOwed = false;
   impl_->emitFlush();
   return true;
+}
+
+bool PreferenceStore::commitBeforeExit() {
+  if (impl_->backend) impl_->backend->waitForLocks(true);
+  return commitPending() && !dirty();
 }
 
 void PreferenceStore::checkpoint() {

@@ -65,6 +65,9 @@ class PreferenceStore {
   bool flush();
   /// Commits pending writes (one transaction) if there are any. True when nothing is pending.
   bool commitPending();
+  /// The last commit of a run, past its last frame: waits a while for another copy's lock.
+  /// True when nothing is left unsaved.
+  bool commitBeforeExit();
   /// Makes everything durable and empties the backend's log, bounding what damage to the log
   /// can cost. Called at scene loads and level ends.
   void checkpoint();

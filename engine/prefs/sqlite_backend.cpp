@@ -71,6 +71,10 @@ PrefsBackend::Loaded SqliteBackend::load() {
       return out;
     }
     out.repair = StorageRepair::recordMovedAside;
+  } else if (present(file_) && std::filesystem::file_size(file_, ec) == 0 && !ec) {
+    // SQLite would take an empty file for a new record; but a record once made is never empty,
+    // so this one lost what it held, and the player hears of it.
+    if (moveDamagedFile("empty, 0 bytes")) out.repair = StorageRepair::recordMovedAside;
   }
   if (const StorageRepair repair = keepDamagedLog(); repair != StorageRepair::none) {
     out.repair = repair;
