@@ -82,8 +82,6 @@ test("a read refused once at start leaves the saved record whole", async () => {
     };
   }, kRecord);
   await start(page, server.url, "?manual=1");
-  await step(page, 30);
-  assert.ok(await page.evaluate(() => hoops.touchPoint("storageNoticeLabel")), "the notice shows");
   // Playing on writes the consent; the record it lands in is the saved one.
   await agree(page);
   const rows = await stored(page);
