@@ -129,13 +129,17 @@ PrefValue PreferenceStore::Impl::merge(const Values::iterator& it,
   const KeyMerge how = rules ? rules(it->first) : KeyMerge{};
   const auto* own = std::get_if<std::int32_t>(&mine);
   const auto* theirs = now ? std::get_if<std::int32_t>(&*now) : nullptr;
-  if (!own || !theirs || now == it->second.base) return mine;  // nobody else changed it
+  // The rules compare numbers; a text, or a key that storage does not hold, is written as it is.
+  // A higher stored value is kept even when this copy saw it last: its own in-memory copies
+  // (the best a game controller read at its start) can lag behind what it took in.
+  if (!own || !theirs) return mine;
   switch (how.rule) {
     case MergeRule::latest:
       return mine;
     case MergeRule::highest:
       return std::max(*own, *theirs);
     case MergeRule::counted: {
+      // What this copy added since it last saw the count, on top of the count stored now.
       const auto* base = it->second.base ? std::get_if<std::int32_t>(&*it->second.base) : nullptr;
       return saturated(std::int64_t{*theirs} + *own - (base ? *base : 0));
     }

@@ -28,6 +28,8 @@ struct Case {
   Writes first;   ///< saved by the first copy while the second waits
   Writes second;  ///< then saved by the second copy
   Writes after;   ///< the record afterwards, as a third copy reads it
+  /// Saved by the second copy once more, after it has taken in the first copy's values.
+  Writes secondAgain = {};
 };
 
 std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file) {
@@ -51,7 +53,8 @@ const Case kCases[] = {
      {{"Best", 500}},
      {{"Best", 981}},
      {{"Best", 566}},
-     {{"Best", 981}}},
+     {{"Best", 981}},
+     {{"Best", 600}}},
     {"the week's renewal by a copy that knew the week's stamp resets the best",
      {{"Best", 500}, {"lasttime", 0, "2026-12-21 09:00:00"}},
      {{"Best", 981}},
@@ -71,7 +74,8 @@ const Case kCases[] = {
      {{"videoadviewcount", 2}},
      {{"videoadviewcount", 3}},
      {{"videoadviewcount", 4}},
-     {{"videoadviewcount", 5}}},
+     {{"videoadviewcount", 6}},
+     {{"videoadviewcount", 6}}},
     {"keys the second copy did not change keep the first copy's values",
      {{"player", 1}},
      {{"player", 2}, {"Coin", 40}, {"channelId", 0, "ch-a"}},
@@ -104,6 +108,8 @@ TEST(TwoCopiesOfTheGame, NeitherUndoesWhatTheOtherSaved) {
     apply(*first, c.first);
     ASSERT_TRUE(first->flush());
     apply(*second, c.second);
+    ASSERT_TRUE(second->commitPending());
+    apply(*second, c.secondAgain);
     ASSERT_TRUE(second->commitPending());
     expectRecord(*second, c.after, "the second copy's own view");
     first.reset();
