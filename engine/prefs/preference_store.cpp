@@ -52,6 +52,7 @@ struct PreferenceStore::Impl {
   std::vector<PrefsBackend::Row> rows;  ///< reused by every commit
   std::vector<PrefValue> merged;        ///< the values of `rows`, as merged
   int busyCommits = 0;                  ///< commits in a row that found the record in use
+  bool waitedAtExit = false;            ///< commitBeforeExit() has waited for locks once
   bool unsynced = false;                ///< committed since the last sync to disk
   bool flushOwed = false;               ///< a flush was asked for and is not durable yet
   bool failing = false;                 ///< the last write failed (logged once per streak)
@@ -303,7 +304,9 @@ bool PreferenceStore::commitPending() {
 }
 
 bool PreferenceStore::commitBeforeExit() {
-  if (impl_->backend) impl_->backend->waitForLocks(true);
+  // Waited for once: a lock that outlasted that wait is not waited for again by the destructor.
+  if (impl_->backend) impl_->backend->waitForLocks(!impl_->waitedAtExit);
+  impl_->waitedAtExit = true;
   return commitPending() && !dirty();
 }
 

@@ -1,8 +1,12 @@
 #include "engine/prefs/prefs_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -145,13 +149,46 @@ PrefsDatabase::Opened PrefsDatabase::connect(const std::string& name, int flags,
   return out;
 }
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+PrefsDatabase::Creation PrefsDatabase::createWhole(const std::filesystem::path& file,
+                                                   std::string& error) {
+  std::string name = file.string() + ".new-XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return Creation::failed;
+  }
+  ::close(fd);
+  Creation out = Creation::failed;
+  {
+    Opened made = open(name);  // SQLite takes the empty file for a new database
+    if (!made.db) {
+      error = made.reason;
+    } else {
+      made.db.reset();  // closing folds its log into it
+      if (::link(name.c_str(), file.c_str()) == 0) {
+        out = Creation::made;
+      } else if (errno == EEXIST) {
+        out = Creation::madeByAnother;
+      } else {
+        error = std::strerror(errno);
+      }
+    }
+  }
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    std::filesystem::remove(name + suffix, ec);
+  return out;
+}
+
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, bool madeNow) {
   Opened out = connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
   if (!out.db) return out;
   // SQLite falls back to reading a file it may not write; the store needs to write it.
   if (sqlite3_db_readonly(out.db->db_, "main") == 1)
     return {nullptr, false, "the file is read-only"};
-  return validated(std::move(out.db), true);
+  out = validated(std::move(out.db), true);
+  if (out.db && madeNow) out.db->unsyncedFile_ = true;
+  return out;
 }
 
 PrefsDatabase::Opened PrefsDatabase::openToRead(const std::filesystem::path& file,

@@ -28,9 +28,17 @@ class PrefsDatabase {
     std::string reason;  ///< what went wrong, on failure
   };
 
+  /// How createWhole() went.
+  enum class Creation { made, madeByAnother, failed };
+  /// Makes a new record at `file` whole before it appears there: the schema goes into a file
+  /// beside it, which is then linked into place unless another copy of the game made one first.
+  /// So no copy ever finds a record half made, and an empty file at the record's place is always
+  /// damage. `failed` (with `error`): open() may still create it in place.
+  static Creation createWhole(const std::filesystem::path& file, std::string& error);
   /// Opens `file` for writing (creating it when absent) and validates it. A new file is made
-  /// without a single sync: it holds nothing to lose yet, and the first durable write syncs it.
-  static Opened open(const std::filesystem::path& file);
+  /// without a single sync: it holds nothing to lose yet, and the first durable write syncs it;
+  /// `madeNow` says createWhole() has just made it so.
+  static Opened open(const std::filesystem::path& file, bool madeNow = false);
   /// Opens `file` read-only in a way that writes nothing beside it (no shared-memory index),
   /// for a record that cannot be opened for writing. `logHasFrames` false allows opening it as
   /// immutable, which works even on read-only media.

@@ -60,6 +60,17 @@ bool SqliteBackend::moveDamagedFile(const std::string& reason) {
   return true;
 }
 
+// Opens the record for writing; one that is not there yet is made whole first.
+PrefsDatabase::Opened SqliteBackend::openMakingWhole() {
+  bool madeNow = false;
+  if (!present(file_)) {
+    std::string error;
+    // Failing here leaves the file to be made in place by open(), or its failure reported.
+    madeNow = PrefsDatabase::createWhole(file_, error) == PrefsDatabase::Creation::made;
+  }
+  return PrefsDatabase::open(file_, madeNow);
+}
+
 PrefsBackend::Loaded SqliteBackend::load() {
   Loaded out;
   std::error_code ec;
@@ -80,7 +91,7 @@ PrefsBackend::Loaded SqliteBackend::load() {
     out.repair = repair;
   }
 
-  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  PrefsDatabase::Opened opened = openMakingWhole();
   if (opened.damaged) {
     if (!moveDamagedFile(opened.reason)) {
       mayWrite_ = false;
@@ -88,7 +99,7 @@ PrefsBackend::Loaded SqliteBackend::load() {
       return out;
     }
     out.repair = StorageRepair::recordMovedAside;
-    opened = PrefsDatabase::open(file_);
+    opened = openMakingWhole();
   }
   if (opened.db) {
     PrefsDatabase::Rows rows;
@@ -149,7 +160,7 @@ bool SqliteBackend::connected(bool now) {
     --retryIn_;
     return false;
   }
-  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  PrefsDatabase::Opened opened = openMakingWhole();
   if (!opened.db) {
     error_ = opened.reason;
     retryGap_ = std::min(std::max(1, retryGap_ * 2), kMaxRetryGap);

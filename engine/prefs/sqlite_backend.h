@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/prefs/prefs_backend.h"
+#include "engine/prefs/prefs_database.h"
 
 namespace engine {
-
-class PrefsDatabase;
 
 /// The record in one SQLite file. Only a file that is really damaged (not a database, not ours,
 /// failed integrity check) is moved aside; one that cannot be reached now (full disk, read-only
@@ -28,6 +27,7 @@ class SqliteBackend final : public PrefsBackend {
   std::string where() const override { return file_.string(); }
 
  private:
+  PrefsDatabase::Opened openMakingWhole();
   bool connected(bool now);
   bool failedWith(int code, std::string error);
   StorageRepair keepDamagedLog();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "progress/player_record.h"
@@ -115,6 +116,38 @@ TEST(TwoCopiesOfTheGame, NeitherUndoesWhatTheOtherSaved) {
     first.reset();
     second.reset();
     expectRecord(*open(file), c.after, "the record");
+  }
+}
+
+// Two copies started together on a fresh folder: whichever makes the record first, the other
+// finds it whole, never empty or half made, and both save into it without an error.
+TEST(TwoCopiesOfTheGame, StartingTogetherOnAFreshFolderMakesOneWholeRecord) {
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    testing_support::TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    testing::internal::CaptureStderr();
+    {
+      std::vector<std::thread> copies;
+      for (const char* key : {"player", "Coin"}) {
+        copies.emplace_back([&file, key] {
+          auto store = open(file);
+          store->setInt(key, 7);
+          store->commitPending();
+        });
+      }
+      for (std::thread& copy : copies) copy.join();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    // A commit that meets the other's lock waits for a later frame; that is no failure.
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    const auto record = open(file);
+    EXPECT_EQ(record->getInt("player", 0), 7);
+    EXPECT_EQ(record->getInt("Coin", 0), 7);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().rfind("prefs.sqlite", 0), 0u) << entry.path();
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite.corrupt-1"));
   }
 }
 
