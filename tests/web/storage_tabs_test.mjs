@@ -1,6 +1,7 @@
-// The saved record in the browser when more than one thing touches it: a second tab of the game,
-// or storage that refuses the first read. Nothing one tab saved is lost to another, and a record
-// that could not be read is never replaced.
+// The saved record in the browser when more than this game touches it: a second tab of the game,
+// storage that refuses the first read, a row another version wrote. Nothing one tab saved is
+// lost to another, a record that could not be read is never replaced, and a row this version
+// does not understand is kept.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -89,5 +90,20 @@ test("a read refused once at start leaves the saved record whole", async () => {
   assert.deepEqual(rows.Useragree, { int: 1 });
   await step(page, 5);
   assert.equal(await page.evaluate(() => hoops.touchPoint("storageNoticeLabel")), null, "the notice has gone");
+  await context.close();
+});
+
+test("a row of an unknown shape stays in the record when it is written", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const record = { version: 1, rows: { Best: { int: 12 }, later: { float: 2.5 } } };
+  await page.goto(server.url + "manifest.webmanifest");
+  await page.evaluate((key, text) => localStorage.setItem(key, text), kRecord, JSON.stringify(record));
+  await start(page, server.url, "?manual=1");
+  await agree(page);
+  const rows = await stored(page);
+  assert.deepEqual(rows.Useragree, { int: 1 }, "the record was written");
+  assert.deepEqual(rows.later, { float: 2.5 });
+  assert.deepEqual(rows.Best, { int: 12 });
   await context.close();
 });
