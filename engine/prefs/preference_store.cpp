@@ -53,9 +53,11 @@ struct PreferenceStore::Impl {
   std::vector<PrefValue> merged;        ///< the values of `rows`, as merged
   int busyCommits = 0;                  ///< commits in a row that found the record in use
   bool waitedAtExit = false;            ///< commitBeforeExit() has waited for locks once
-  bool unsynced = false;                ///< committed since the last sync to disk
-  bool flushOwed = false;               ///< a flush was asked for and is not durable yet
-  bool failing = false;                 ///< the last write failed (logged once per streak)
+  /// The record was not read at load: what this copy wrote so far was written without knowing it.
+  bool unread = false;
+  bool unsynced = false;   ///< committed since the last sync to disk
+  bool flushOwed = false;  ///< a flush was asked for and is not durable yet
+  bool failing = false;    ///< the last write failed (logged once per streak)
   StorageFault fault = StorageFault::none;
   StorageRepair repair = StorageRepair::none;
 
@@ -83,6 +85,7 @@ void PreferenceStore::Impl::load() {
   }
   fault = loaded.fault;
   repair = loaded.repair;
+  unread = loaded.unread;
   failing = fault != StorageFault::none;  // the backend has told the log already
 }
 
@@ -133,6 +136,9 @@ PrefValue PreferenceStore::Impl::merge(const Values::iterator& it,
   // The rules compare numbers; a text, or a key that storage does not hold, is written as it is.
   // A higher stored value is kept even when this copy saw it last: its own in-memory copies
   // (the best a game controller read at its start) can lag behind what it took in.
+  // Written before the record could be read, a value under the last writer's rule (a stamp
+  // written because none was known, say) must not replace the saved one.
+  if (unread && how.rule == MergeRule::latest && now) return *now;
   if (!own || !theirs) return mine;
   switch (how.rule) {
     case MergeRule::latest:
@@ -202,6 +208,7 @@ bool PreferenceStore::Impl::write(bool durable) {
       return false;
     }
     busyCommits = 0;
+    unread = false;
     recovered();
     unsynced = !durable;
     for (std::size_t i = 0; i < pending.size(); ++i) {

@@ -54,6 +54,8 @@ class PrefsBackend {
     std::vector<std::pair<std::string, PrefValue>> rows;
     StorageFault fault = StorageFault::none;
     StorageRepair repair = StorageRepair::none;
+    /// The record could not be read for now; the first commit that succeeds reads it.
+    bool unread = false;
   };
 
   virtual ~PrefsBackend() = default;

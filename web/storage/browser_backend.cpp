@@ -74,6 +74,7 @@ engine::PrefsBackend::Loaded BrowserBackend::load() {
     engine::log::error("preferences: " + where() + " is refused (" + read.text +
                        "); playing on with the record in memory until it can be read");
     out.fault = engine::StorageFault::unwritable;
+    out.unread = true;
     return out;
   }
   if (read.status == "absent") return out;
