@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { serve, launch, openPage, start, step, tap } from "./browser.mjs";
 
-const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
+const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const kRecord = "hoops:/hoops/data/prefs.sqlite";
 let server;
 let browser;
