@@ -14,11 +14,11 @@ namespace {
 
 // Above every scene's own canvases.
 constexpr int kSortOrder = 100;
-constexpr engine::vec2 kPanelSize{1000, 84};
+constexpr engine::vec2 kPanelSize{1000, 100};
 // Along the bottom edge, under every scene's buttons and the ball in play.
 constexpr engine::vec2 kPanelPosition{0, -895};
 constexpr engine::vec4 kPanelColor{0.45f, 0.12f, 0.08f, 0.9f};
-constexpr int kFontSize = 36;
+constexpr int kFontSize = 44;
 
 }  // namespace
 

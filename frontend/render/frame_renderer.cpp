@@ -22,7 +22,7 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   target.resize(width, height);
   target.bind();
   scene_.render(app);
-  painter_.begin(pixels);
+  painter_.begin(pixels, app.canvasSize());
   // The host's screens cover the game, so nothing under them lights up.
   const bool hostUp = overlay.screen.kind != HostScreenKind::None;
   ui_.render(app, hostUp ? std::nullopt : pointer);

@@ -6,16 +6,16 @@
 
 #include "engine/events/log.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/canvas.h"
 
 namespace frontend {
 
 using engine::vec2;
 using engine::vec4;
 
-void UiPainter::begin(vec2 viewportPixels) {
-  pixelScale_ = viewportPixels.y / engine::Canvas::kReferenceSize.y;
-  batch_.begin(engine::Canvas::kReferenceSize);
+void UiPainter::begin(vec2 viewportPixels, vec2 canvas) {
+  canvas_ = canvas;
+  pixelScale_ = viewportPixels.y / canvas.y;
+  batch_.begin(canvas);
 }
 
 void UiPainter::end() {

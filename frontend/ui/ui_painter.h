@@ -18,9 +18,11 @@ class UiPainter {
  public:
   UiPainter(UiBatch& batch, TextCache& text) : batch_(batch), text_(text) {}
 
-  /// Starts a pass drawn into a viewport of `viewportPixels`.
-  void begin(engine::vec2 viewportPixels);
+  /// Starts a pass of a `canvas` (canvas units) drawn into a viewport of `viewportPixels`.
+  void begin(engine::vec2 viewportPixels, engine::vec2 canvas);
   void end();
+  /// The canvas of the pass, in canvas units.
+  engine::vec2 canvas() const { return canvas_; }
 
   void rect(const engine::Rect& r, engine::vec4 color, UiShape shape = UiShape::Rect,
             float fill = 1);
@@ -38,6 +40,7 @@ class UiPainter {
   UiBatch& batch_;
   TextCache& text_;
   float pixelScale_ = 0.5f;  ///< viewport pixels per canvas pixel
+  engine::vec2 canvas_{1080, 1920};
   std::set<std::string, std::less<>> unknownSprites_;
 };
 
