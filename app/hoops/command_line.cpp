@@ -40,6 +40,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
       "otherwise.",
       c.common);
   cli->add_flag("--mute", c.desktop.mute, "No sound");
+  cli->add_flag("!--no-music", c.desktop.music, "No music loop (the game's sounds stay)");
   cli->add_option_function<std::string>(
          "--size",
          [&](const std::string& v) {

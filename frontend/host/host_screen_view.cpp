@@ -104,9 +104,8 @@ std::optional<HostAction> HostScreenView::release(const HostScreenState& state, 
   return std::nullopt;
 }
 
-std::vector<HostScreenView::Piece> HostScreenView::pieces(const HostScreenState& state,
-                                                          vec2 canvas) const {
-  std::vector<Piece> out;
+std::vector<UiPiece> HostScreenView::pieces(const HostScreenState& state, vec2 canvas) const {
+  std::vector<UiPiece> out;
   const Rect full{{0, 0}, canvas};
   const vec2 bottom = shiftFor(canvas, Keep::Bottom);
   const vec2 middle = shiftFor(canvas, Keep::Middle);
@@ -166,13 +165,7 @@ std::vector<HostScreenView::Piece> HostScreenView::pieces(const HostScreenState&
 }
 
 void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) const {
-  for (const Piece& p : pieces(state, painter.canvas())) {
-    if (p.shape == UiShape::Text) {
-      painter.text(p.text, p.fontSize, p.color, p.rect, engine::TextAlign::Center);
-    } else {
-      painter.rect(p.rect, p.color, p.shape);
-    }
-  }
+  painter.paint(pieces(state, painter.canvas()));
 }
 
 }  // namespace frontend

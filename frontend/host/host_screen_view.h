@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -36,16 +35,8 @@ class HostScreenView {
                                     engine::vec2 canvas = engine::Canvas::kReferenceSize);
   void move(engine::vec2 canvasPoint) { pointer_ = canvasPoint; }
 
-  /// One shape or text of a screen, in drawing order; a text's colour is its ink.
-  struct Piece {
-    engine::Rect rect;
-    engine::vec4 color;
-    UiShape shape = UiShape::Rect;  ///< UiShape::Text for a text
-    std::string text;
-    int fontSize = 0;
-  };
   /// What `state` shows on a `canvas`, back to front, as draw() paints it.
-  std::vector<Piece> pieces(const HostScreenState& state,
+  std::vector<UiPiece> pieces(const HostScreenState& state,
                             engine::vec2 canvas = engine::Canvas::kReferenceSize) const;
 
   void draw(UiPainter& painter, const HostScreenState& state) const;

@@ -4,6 +4,7 @@
 #include "frontend/desktop/event_overlay.h"
 #include "frontend/gl/gl.h"
 #include "frontend/host/host_screen_view.h"
+#include "frontend/ui/pause_view.h"
 
 namespace frontend {
 
@@ -25,8 +26,10 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   painter_.begin(pixels, app.canvasSize());
   // The host's screens cover the game, so nothing under them lights up.
   const bool hostUp = overlay.screen.kind != HostScreenKind::None;
-  ui_.render(app, hostUp ? std::nullopt : pointer);
+  ui_.render(app, hostUp || overlay.paused ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
+  // A host screen says why the game waits; the notice is for the other pauses.
+  if (overlay.paused && !hostUp) PauseView::draw(painter_);
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
   if (overlay.events) overlay.events->draw(painter_);
   painter_.end();

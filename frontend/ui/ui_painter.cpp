@@ -61,6 +61,16 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
   batch_.add({placed, color, UiShape::Text, 1, t->texture.id()});
 }
 
+void UiPainter::paint(const std::vector<UiPiece>& pieces) {
+  for (const UiPiece& p : pieces) {
+    if (p.shape == UiShape::Text) {
+      text(p.text, p.fontSize, p.color, p.rect, engine::TextAlign::Center);
+    } else {
+      rect(p.rect, p.color, p.shape);
+    }
+  }
+}
+
 UiShape UiPainter::shapeOf(std::string_view sprite) {
   namespace s = engine::sprites;
   static constexpr std::pair<std::string_view, UiShape> kShapes[] = {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,16 @@
 #include "frontend/ui/ui_batch.h"
 
 namespace frontend {
+
+/// One shape or centred text of a screen the frontend draws itself (the host's sheets, the
+/// pause notice); a text's colour is its ink.
+struct UiPiece {
+  engine::Rect rect;
+  engine::vec4 color;
+  UiShape shape = UiShape::Rect;  ///< UiShape::Text for a text
+  std::string text;
+  int fontSize = 0;
+};
 
 /// Drawing primitives of the UI pass in reference-canvas pixels: shapes and laid-out text.
 /// Text is rendered at the viewport's pixel size, so it stays sharp at any window size.
@@ -31,6 +42,9 @@ class UiPainter {
   /// text gets a soft shadow so it reads over the 3D scene.
   void text(std::string_view text, int fontSize, engine::vec4 color, const engine::Rect& box,
             engine::TextAlign align, float scale = 1);
+
+  /// Draws `pieces` back to front.
+  void paint(const std::vector<UiPiece>& pieces);
 
   /// The shape for an Image's sprite name; an unknown name draws a rectangle and is logged
   /// once.
