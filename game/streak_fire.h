@@ -18,7 +18,7 @@ class GameMgr;
 class StreakFire : public engine::Component {
  public:
   int threshold = 5;
-  engine::vec3 glow{0.55f, 0.22f, 0.02f};
+  engine::vec3 glow{0.75f, 0.38f, 0.05f};
   engine::Handle<engine::ParticleSystem> flames;
   engine::Handle<GameMgr> gamemanagerscript;  ///< found on the first frame
 

@@ -17,9 +17,9 @@ namespace scenes::parts {
 
 // Button fills are dark enough under white captions (4.5:1) and light enough to stand out from
 // the dark panels they sit on (3:1).
-inline constexpr engine::vec4 kPanelColor{0.08f, 0.1f, 0.18f, 0.94f};
+inline constexpr engine::vec4 kPanelColor{0.08f, 0.1f, 0.18f, 0.97f};
 inline constexpr engine::vec4 kAcceptColor{0.78f, 0.29f, 0.04f, 1};
-inline constexpr engine::vec4 kDeclineColor{0.4f, 0.43f, 0.5f, 1};
+inline constexpr engine::vec4 kDeclineColor{0.42f, 0.45f, 0.52f, 1};
 inline constexpr engine::vec4 kGoColor{0.1f, 0.5f, 0.22f, 1};
 inline constexpr engine::vec4 kLinkColor{0.45f, 0.75f, 1, 1};
 inline constexpr engine::vec4 kTextColor{1, 1, 1, 1};

@@ -29,6 +29,8 @@ constexpr double kMaxFrame = 0.1;
 constexpr int kAwayWaitMs = 100;
 // Under the game's sounds.
 constexpr float kMusicVolume = 0.5f;
+// The frames a screenshot draws before its picture.
+constexpr int kDrawnFrames = 30;
 
 double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -186,7 +188,8 @@ bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
                          const std::filesystem::path& file, std::string& error) {
   attach(run);
   pointer_.reset();
-  // Only the last picture is read, so only the last frame is drawn; the frames before it run
+  // Only the last picture is read, so only the last frames are drawn: the ones the particles
+  // of continuous effects (the fire behind a ball) build up over; the frames before them run
   // the game alone (drawing never changes the game).
   run.app->setRenderHook(nullptr);
   bool drawn = false;
@@ -196,7 +199,7 @@ bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
     while (SDL_PollEvent(&e)) {
     }
     fitScreen(run);
-    if (i == frames - 1) {
+    if (i == std::max(0, frames - kDrawnFrames)) {
       run.app->setRenderHook([this, &run, &drawn] {
         render(run, std::nullopt);
         drawn = true;

@@ -147,7 +147,7 @@ std::vector<UiPiece> HostScreenView::pieces(const HostScreenState& state, vec2 c
       const Rect statusBox = moved({{700, 1780}, {1050, 1880}}, top);
       rect(statusBox, {0, 0, 0, 0.6f}, UiShape::Rounded);
       text(status, 46, kWhite, statusBox);
-      button(0, {0.25f, 0.25f, 0.28f, 0.9f}, "", kWhite, UiShape::Circle);
+      button(0, {0.45f, 0.45f, 0.5f, 0.9f}, "", kWhite, UiShape::Circle);
       rect(moved({{65, 1795}, {135, 1865}}, top), kWhite, UiShape::Close);
       break;
     }

@@ -129,7 +129,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   engine::GameObject& shotHolder =
       box(scene, "scoreofshotHolder", canvas, kMiddle, {60, 330}, {10, 10});
   gm.scoreofshotLabel = &label(scene, "scoreofshotLabel", shotHolder, kMiddle, {-kSlide, 0},
-                               {440, 200}, "", 160, kGold);
+                               {400, 200}, "", 160, kGold);
   panelImage(gm.scoreofshotLabel->gameObject(), kBacking).raycastTarget = false;
   gm.scoreofshotLabel->gameObject().addComponent<game::ScorePop>();
 
