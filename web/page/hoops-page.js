@@ -12,6 +12,7 @@
   const loading = document.getElementById("loading");
   const safeProbe = document.getElementById("safe");
   const manual = new URLSearchParams(location.search).get("manual") === "1";
+  const sideways = window.matchMedia(ROTATE_QUERY);
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
@@ -90,6 +91,7 @@
     events: [],
     firstFrameMs: null,  // since navigation began
     frameCosts: [],  // milliseconds of work in each of the latest frames
+    frameCount: 0,  // frames the browser's loop has run
     ready: false,
     quit: false,
     paused: false,
@@ -135,6 +137,8 @@
     hoopsEvent(line) { hoops.events.push(JSON.parse(line)); },
     hoopsStarted() {
       hoops.ready = true;
+      // A game opened sideways waits for the phone to turn.
+      if (!manual && sideways.matches) hoops.pause();
       requestAnimationFrame(() => {
         hoops.firstFrameMs = performance.now();
         loading.style.display = "none";
@@ -148,6 +152,7 @@
       return parseFloat(edge === 0 ? style.paddingTop : style.paddingBottom) || 0;
     },
     hoopsFrameCost(ms) {
+      hoops.frameCount += 1;
       if (hoops.frameCosts.push(ms) > 600) hoops.frameCosts.shift();
     },
     print(text) { console.log(text); },
@@ -196,7 +201,6 @@
     const pause = () => { if (hoops.ready && !hoops.paused) hoops.pause(); };
     document.addEventListener("visibilitychange", () => { if (document.hidden) pause(); });
     window.addEventListener("blur", pause);
-    const sideways = window.matchMedia(ROTATE_QUERY);
     sideways.addEventListener("change", () => { if (sideways.matches) pause(); });
   }
 
