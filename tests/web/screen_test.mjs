@@ -163,7 +163,8 @@ test("on a phone page the game keeps the display's pace", async () => {
     requestAnimationFrame(tick);
   }));
   console.log(`display ${(measured.ticks / measured.seconds).toFixed(1)} Hz, game ${(measured.frames / measured.seconds).toFixed(1)} frames/s, median frame work ${measured.median.toFixed(2)} ms`);
+  // Every frame the display shows is one the game drew: it never falls behind to every other
+  // one. (How fast the display itself runs depends on the machine, so it is only reported.)
   assert.ok(measured.frames >= measured.ticks * 0.95, `the game drew ${measured.frames} of ${measured.ticks} display frames`);
-  assert.ok(measured.ticks / measured.seconds >= 50, `the display ran at ${measured.ticks / measured.seconds} Hz`);
   await context.close();
 });
