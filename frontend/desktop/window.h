@@ -23,6 +23,7 @@ struct WindowOptions {
   int height = 960;
   bool hidden = false;  ///< offscreen runs (screenshots, tests, benchmarks)
   bool vsync = true;
+  bool fullscreen = false;  ///< start on the whole screen
 };
 
 /// The SDL window with its OpenGL 3.3 core context. SDL's video subsystem lives as long as
@@ -52,6 +53,9 @@ class Window {
   bool fullscreen() const;
   /// The video driver SDL picked and the GL behind the context, for the start-up log line.
   std::string description() const;
+
+  /// The window's class, the desktop entry's id.
+  static constexpr const char* kClassName = "io.hoops.Hoops";
 
  private:
   Window() = default;
