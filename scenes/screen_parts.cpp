@@ -34,7 +34,8 @@ engine::GameObject& canvas(engine::Scene& scene, std::string name) {
 }
 
 void backdrop(engine::Scene& scene, engine::GameObject& canvas) {
-  engine::GameObject& background = panel(scene, canvas, "background", {0, 0}, {0, 0}, kBackgroundColor);
+  engine::GameObject& background =
+      panel(scene, canvas, "background", {0, 0}, {0, 0}, kBackgroundColor);
   engine::RectTransform& r = *background.rectTransform();
   r.anchorMin = {0, 0};
   r.anchorMax = {1, 1};

@@ -13,7 +13,7 @@ vec2 Camera::screenSize() const { return app().screenSize(); }
 float Camera::tanHalfHeight(float aspect) const {
   const float reference = std::tan(glm::radians(fieldOfView) * 0.5f);
   return aspect > 0 && aspect < kReferenceAspect ? reference * kReferenceAspect / aspect
-                                                  : reference;
+                                                 : reference;
 }
 
 vec3 Camera::screenToWorldPoint(vec2 screen, float depth) const {

@@ -276,28 +276,17 @@ SoundKind soundFor(std::string_view clipName) {
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   // Most specific first: "effectScoreofShotSound" mentions a shot but is a score sound.
   static constexpr std::array<std::pair<std::string_view, SoundKind>, 22> kPatterns{{
-      {"throw", SoundKind::Whoosh},
-      {"bigscore", SoundKind::BigScore},
-      {"levelup", SoundKind::LevelUp},
-      {"effectscore", SoundKind::BigScore},
-      {"lastshot", SoundKind::LastShot},
-      {"hitnet", SoundKind::Swish},
-      {"swish", SoundKind::CleanSwish},
-      {"rim", SoundKind::Clank},
-      {"tick", SoundKind::Tick},
-      {"glass", SoundKind::Glass},
-      {"break", SoundKind::Glass},
-      {"board", SoundKind::Knock},
-      {"knock", SoundKind::Knock},
-      {"bounce", SoundKind::Bounce},
-      {"gameover", SoundKind::Buzzer},
-      {"buzzer", SoundKind::Buzzer},
-      {"bouns", SoundKind::Fanfare},
-      {"bonus", SoundKind::Fanfare},
-      {"click", SoundKind::Click},
-      {"switch", SoundKind::Switch},
-      {"buy", SoundKind::Buy},
-      {"net", SoundKind::Swish},
+      {"throw", SoundKind::Whoosh},      {"bigscore", SoundKind::BigScore},
+      {"levelup", SoundKind::LevelUp},   {"effectscore", SoundKind::BigScore},
+      {"lastshot", SoundKind::LastShot}, {"hitnet", SoundKind::Swish},
+      {"swish", SoundKind::CleanSwish},  {"rim", SoundKind::Clank},
+      {"tick", SoundKind::Tick},         {"glass", SoundKind::Glass},
+      {"break", SoundKind::Glass},       {"board", SoundKind::Knock},
+      {"knock", SoundKind::Knock},       {"bounce", SoundKind::Bounce},
+      {"gameover", SoundKind::Buzzer},   {"buzzer", SoundKind::Buzzer},
+      {"bouns", SoundKind::Fanfare},     {"bonus", SoundKind::Fanfare},
+      {"click", SoundKind::Click},       {"switch", SoundKind::Switch},
+      {"buy", SoundKind::Buy},           {"net", SoundKind::Swish},
   }};
   for (const auto& [pattern, kind] : kPatterns) {
     if (name.find(pattern) != std::string::npos) return kind;
@@ -356,8 +345,7 @@ struct Loop {
   void add(float start, float seconds, const auto& voice) {
     const auto first = static_cast<std::size_t>(start * static_cast<float>(rate));
     const auto count = static_cast<std::size_t>(seconds * static_cast<float>(rate));
-    for (std::size_t k = 0; k < count; ++k)
-      samples[(first + k) % samples.size()] += voice(at(k));
+    for (std::size_t k = 0; k < count; ++k) samples[(first + k) % samples.size()] += voice(at(k));
   }
   // A plucked note: a few harmonics under a quick attack and a soft decay.
   void pluck(float start, float freq, float gain, float decay) {
@@ -379,15 +367,14 @@ std::vector<float> synthesizeMusic(int sampleRate) {
   const int rate = std::max(8000, sampleRate);
   constexpr float kBeat = 60.0f / 112.0f;
   constexpr int kBars = 8;
-  Loop loop{rate, std::vector<float>(static_cast<std::size_t>(kBars * 4 * kBeat *
-                                                              static_cast<float>(rate)))};
+  Loop loop{rate, std::vector<float>(
+                      static_cast<std::size_t>(kBars * 4 * kBeat * static_cast<float>(rate)))};
   // Two bars each of C, G, A minor and F, as semitones from A4: root, third, fifth.
   constexpr std::array<std::array<int, 3>, 4> kChords{
       {{-9, -5, -2}, {-14, -10, -7}, {-12, -9, -5}, {-16, -12, -9}}};
   // The tune over them, one note a beat (a rest is 99).
-  constexpr std::array<int, 32> kTune{3,  7,  10, 7,  5,  3,  2,  99, 2,  5,  10,
-                                      5,  3,  2,  -2, 99, 0,  3,  7,  3,  0,  -2,
-                                      -5, 99, -4, 0,  3,  5,  7,  5,  3,  99};
+  constexpr std::array<int, 32> kTune{3, 7, 10, 7, 5, 3,  2,  99, 2,  5, 10, 5, 3, 2, -2, 99,
+                                      0, 3, 7,  3, 0, -2, -5, 99, -4, 0, 3,  5, 7, 5, 3,  99};
   Noise noise;
   for (int beat = 0; beat < kBars * 4; ++beat) {
     const float t = static_cast<float>(beat) * kBeat;

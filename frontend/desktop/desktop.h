@@ -26,7 +26,7 @@ class TextRasterizer;
 struct DesktopOptions {
   WindowOptions window;
   bool mute = false;
-  bool music = true;  ///< the music loop under the game's sounds (N switches it)
+  bool music = true;               ///< the music loop under the game's sounds (N switches it)
   std::filesystem::path fontFile;  ///< empty: WenQuanYi Micro Hei through fontconfig
 };
 

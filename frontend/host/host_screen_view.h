@@ -37,7 +37,7 @@ class HostScreenView {
 
   /// What `state` shows on a `canvas`, back to front, as draw() paints it.
   std::vector<UiPiece> pieces(const HostScreenState& state,
-                            engine::vec2 canvas = engine::Canvas::kReferenceSize) const;
+                              engine::vec2 canvas = engine::Canvas::kReferenceSize) const;
 
   void draw(UiPainter& painter, const HostScreenState& state) const;
 

@@ -110,11 +110,11 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
 
   gm.levelLabel = &label(scene, "levelLabel", safe, kTopLeft, {40, -35}, {420, 70}, "关卡:1", 52,
                          kWhite, engine::TextAlign::Left);
-  gm.targetLabel = &label(scene, "targetLabel", safe, kTopLeft, {40, -125}, {420, 70},
-                          "本关目标:0", parts::kSmallTextSize, kGold, engine::TextAlign::Left);
+  gm.targetLabel = &label(scene, "targetLabel", safe, kTopLeft, {40, -125}, {420, 70}, "本关目标:0",
+                          parts::kSmallTextSize, kGold, engine::TextAlign::Left);
   gm.timeLabel = &label(scene, "timeLabel", safe, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
-  gm.scoreLabel = &label(scene, "scoreLabel", safe, kTopRight, {-40, -35}, {420, 70},
-                         "当前分数:0", 52, kWhite, engine::TextAlign::Right);
+  gm.scoreLabel = &label(scene, "scoreLabel", safe, kTopRight, {-40, -35}, {420, 70}, "当前分数:0",
+                         52, kWhite, engine::TextAlign::Right);
   gm.bestLabel = &label(scene, "bestLabel", safe, kTopRight, {-40, -125}, {420, 70}, "本周最高:0",
                         parts::kSmallTextSize, kGold, engine::TextAlign::Right);
 

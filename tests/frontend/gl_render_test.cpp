@@ -298,7 +298,8 @@ TEST_F(GlRender, HostScreensCoverTheGame) {
   HostScreenView view;
   const HostScreenState login{HostScreenKind::Login, 0};
   const engine::Rect button = HostScreenView::buttons(login)[0].rect;
-  const Rgb c = atCanvas(draw(std::nullopt, {&view, login}), {button.min.x + 40, button.center().y});
+  const Rgb c =
+      atCanvas(draw(std::nullopt, {&view, login}), {button.min.x + 40, button.center().y});
   EXPECT_GT(c.r, 170);
   EXPECT_GT(c.g, 50);
   EXPECT_LT(c.b, 40) << "the orange login button";

@@ -36,11 +36,11 @@ TEST(Viewport, FitFillsPortraitWindowsFromNineBySixteenToNineByTwentyOne) {
     float screenHeight;  ///< of a 1080 wide engine screen
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}, 1920},     // 9:16
+      {540, 960, {0, 0, 540, 960}, 1920},      // 9:16
       {390, 844, {0, 0, 390, 844}, 2337.23f},  // 9:19.5: all of it
-      {360, 840, {0, 0, 360, 840}, 2520},     // 9:21
-      {300, 800, {0, 50, 300, 700}, 2520},    // taller still: bars above and below
-      {1000, 960, {230, 0, 540, 960}, 1920},  // wider than 9:16: bars left and right
+      {360, 840, {0, 0, 360, 840}, 2520},      // 9:21
+      {300, 800, {0, 50, 300, 700}, 2520},     // taller still: bars above and below
+      {1000, 960, {230, 0, 540, 960}, 1920},   // wider than 9:16: bars left and right
   };
   for (const Case& c : cases) {
     const Viewport v = Viewport::fit(c.w, c.h);

@@ -1,5 +1,4 @@
 #include "game/game_over_summary.h"
-#include "game/throw_cue.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
+#include "game/throw_cue.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -79,14 +79,14 @@ TEST_P(GameOverSummaryTest, TheMenuShowsTheRunTheWeekAndARecordOnlyWhenSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, GameOverSummaryTest,
-    testing::Values(RunCase{"BelowTheBest", 20, 4, "本局得分:10", "本周最高:20", false, "再接再厉", 6,
-                            "进球 4   投篮 6   最高连击 3"},
-                    RunCase{"EqualToTheBest", 10, 4, "本局得分:10", "本周最高:10", false, "再接再厉", 4,
-                            "进球 4   投篮 4   最高连击 3"},
-                    RunCase{"AboveTheBest", 10, 5, "本局得分:15", "本周最高:15", true, "太棒了！", 7,
-                            "进球 5   投篮 7   最高连击 4"},
-                    RunCase{"FirstPointsOfTheWeek", 0, 1, "本局得分:1", "本周最高:1", true, "太棒了！",
-                            3, "进球 1   投篮 3   最高连击 0"},
+    testing::Values(RunCase{"BelowTheBest", 20, 4, "本局得分:10", "本周最高:20", false, "再接再厉",
+                            6, "进球 4   投篮 6   最高连击 3"},
+                    RunCase{"EqualToTheBest", 10, 4, "本局得分:10", "本周最高:10", false,
+                            "再接再厉", 4, "进球 4   投篮 4   最高连击 3"},
+                    RunCase{"AboveTheBest", 10, 5, "本局得分:15", "本周最高:15", true, "太棒了！",
+                            7, "进球 5   投篮 7   最高连击 4"},
+                    RunCase{"FirstPointsOfTheWeek", 0, 1, "本局得分:1", "本周最高:1", true,
+                            "太棒了！", 3, "进球 1   投篮 3   最高连击 0"},
                     RunCase{"NoPoints", 0, 0, "本局得分:0", "本周最高:0", false, "再试一次", 2,
                             "进球 0   投篮 2   最高连击 0"}),
     [](const testing::TestParamInfo<RunCase>& p) { return std::string(p.param.name); });
