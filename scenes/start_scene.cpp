@@ -162,8 +162,7 @@ void buildScreen(engine::Scene& scene, progress::ShowItemManger& store,
   // Straight into a game with the ball already chosen.
   engine::GameObject& play = scene.create("Play");
   play.addComponent<shell::Play>();
-  parts::button(scene, canvas, "playgame", "直接开始", kPlaySize, kPlayPosition, play,
-                parts::kGoColor);
+  parts::button(scene, canvas, "playgame", "直接开始", kPlaySize, kPlayPosition, play, kArrowColor);
 
   // The more-games page exists for one channel only; the gate shows the button there.
   engine::GameObject& moreGames = scene.create("MoreGames");
