@@ -28,9 +28,9 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   const bool hostUp = overlay.screen.kind != HostScreenKind::None;
   ui_.render(app, hostUp || overlay.paused ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
-  // A host screen says why the game waits; the notice is for the other pauses.
-  if (overlay.paused && !hostUp) PauseView::draw(painter_);
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
+  // Over everything, a host sheet too: its button is the way back.
+  if (overlay.paused) PauseView::draw(painter_);
   if (overlay.events) overlay.events->draw(painter_);
   painter_.end();
 

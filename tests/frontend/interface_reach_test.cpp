@@ -182,17 +182,24 @@ class InterfaceReach : public testing::Test {
   hoops::Game& open(const std::string& scene, vec2 screen = {1080, 1920}) {
     hoops::LaunchOptions launch;
     launch.screen = screen;
+    // One game at a time: each installs its host as the process's bridge.
+    game_.reset();
     game_ = std::make_unique<hoops::Game>(launch);
     EXPECT_TRUE(game_->open(scene));
     for (int i = 0; i < 120; ++i) game_->frame(1.0f / 60);
     return *game_;
   }
+  /// Every scene's name.
+  std::vector<std::string> sceneNames() {
+    game_.reset();
+    game_ = std::make_unique<hoops::Game>(hoops::LaunchOptions{});
+    return game_->app().sceneNames();
+  }
   std::unique_ptr<hoops::Game> game_;
 };
 
 TEST_F(InterfaceReach, EveryTextAndButtonStandsOutFromWhatIsBehindIt) {
-  hoops::Game probe(hoops::LaunchOptions{});
-  std::vector<std::string> scenes = probe.app().sceneNames();
+  const std::vector<std::string> scenes = sceneNames();
   std::ostringstream faults;
   int checked = 0;
   auto check = [&](const std::vector<Drawn>& shapes, const std::vector<vec3>& bases,
@@ -241,8 +248,7 @@ TEST_F(InterfaceReach, EveryTextAndButtonStandsOutFromWhatIsBehindIt) {
 }
 
 TEST_F(InterfaceReach, ButtonsAndTextsAreLargeEnoughOnSmallPhonePages) {
-  hoops::Game probe(hoops::LaunchOptions{});
-  const std::vector<std::string> scenes = probe.app().sceneNames();
+  const std::vector<std::string> scenes = sceneNames();
   // Pages in CSS pixels, which the engine's screen is here.
   for (const vec2 page : {vec2(360, 640), vec2(390, 844)}) {
     SCOPED_TRACE(std::to_string(page.x) + "x" + std::to_string(page.y));
