@@ -31,7 +31,13 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
   // Over everything, a host sheet too: its button is the way back.
   if (overlay.paused) PauseView::draw(painter_);
-  if (overlay.events) overlay.events->draw(painter_);
+  if (overlay.events) {
+    // Event lines are the engine's record, not the interface: shown as they were sent.
+    engine::Translation* words = painter_.translation();
+    painter_.setTranslation(nullptr);
+    overlay.events->draw(painter_);
+    painter_.setTranslation(words);
+  }
   painter_.end();
 
   // The rasterizer's threads start on this picture now; the copy the next one starts with is

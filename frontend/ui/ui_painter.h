@@ -8,6 +8,7 @@
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/translation.h"
 #include "frontend/text/text_cache.h"
 #include "frontend/ui/ui_batch.h"
 
@@ -45,6 +46,10 @@ class UiPainter {
 
   /// Draws `pieces` back to front.
   void paint(const std::vector<UiPiece>& pieces);
+  /// Texts drawn from here on are drawn in the words `translation` gives (null: as set). It
+  /// must outlive its use.
+  void setTranslation(engine::Translation* translation) { translation_ = translation; }
+  engine::Translation* translation() const { return translation_; }
 
   /// The shape for an Image's sprite name; an unknown name draws a rectangle and is logged
   /// once.
@@ -55,6 +60,7 @@ class UiPainter {
   TextCache& text_;
   float pixelScale_ = 0.5f;  ///< viewport pixels per canvas pixel
   engine::vec2 canvas_{1080, 1920};
+  engine::Translation* translation_ = nullptr;
   std::set<std::string, std::less<>> unknownSprites_;
 };
 

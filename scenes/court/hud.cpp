@@ -153,7 +153,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   gm.bounsshotPanel = &banner(scene, "bounsshotPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
                               kBonusColor, "奖励投篮", "命中得10分");
   gm.levelupPanel = &banner(scene, "levelupPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
-                            kLevelUpColor, "过关!", "下一关");
+                            kLevelUpColor, "过关！", "下一关");
   gm.levelupPanel->addComponent<game::LevelUpSound>().levelupSound = {"levelupSound"};
   gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
                              kGameOverColor, "游戏结束", "");
