@@ -9,7 +9,7 @@ import path from "node:path";
 import { serve, launch, openPage, start, step } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
-const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
+const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const shots = process.env.HOOPS_PAGE_SHOTS;
 let server;
 let browser;
