@@ -116,8 +116,8 @@ class LastShotCameraTest : public ::testing::Test {
   }
 
   /// The player's swipe: the bot's scoring one, or a quick flick let go off where it would
-  /// score (in pixels of a 960 px tall window): to the side, wide of the hoop, or above, so that
-  /// the ball flies long into the board.
+  /// score (in pixels of a 540 px wide window, the picture's scale on any screen): to the side,
+  /// wide of the hoop, or above, so that the ball flies long into the board.
   void swipe(Throw how) {
     switch (how) {
       case Throw::Basket:
@@ -134,7 +134,7 @@ class LastShotCameraTest : public ::testing::Test {
   void flickOffThePlan(vec2 offset) {
     const auto plan = bot_->planSwipe(9);
     ASSERT_TRUE(plan);
-    const vec2 release = plan->release + offset * (screen_.y / kTall.y);
+    const vec2 release = plan->release + offset * (screen_.x / kTall.x);
     app().input().queuePress(plan->press);
     frames(1);
     for (int i = 1; i <= 9; ++i) {
