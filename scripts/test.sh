@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Hoops twice (optimised, then with address and undefined
-# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer.
+# Installs what is missing, checks the sources' format, builds Hoops twice (optimised, then with
+# address and undefined behaviour sanitizers) and runs every test in both builds, with the
+# Debian package's checks after the optimised one, then the SDK message fuzzer, then the browser
+# build (WebAssembly) and its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -19,6 +21,9 @@ echo "== release build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== Debian package, metainfo and desktop entry checks"
+bash scripts/package_check.sh build/release
 
 echo "== sanitizer build (address + undefined)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOOPS_SANITIZE=ON -DHOOPS_BENCH=OFF >/dev/null
