@@ -63,6 +63,21 @@ class LastShotCameraTest : public ::testing::Test {
     ASSERT_TRUE(gm_->islastshot);
     frames(30);  // the rig settles at the bonus position
   }
+  /// A 9-frame flick from the ball in hand, let go `offset` pixels from where the planner would
+  /// let go for a basket. False when the planner has no such flick.
+  bool flickOffThePlan(vec2 offset) {
+    const auto plan = bot_->planSwipe(9);
+    if (!plan) return false;
+    const vec2 release = plan->release + offset;
+    app().input().queuePress(plan->press);
+    frames(1);
+    for (int i = 1; i <= 9; ++i) {
+      app().input().queueMove(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
+      frames(1);
+    }
+    app().input().queueRelease(release);
+    return true;
+  }
   bool inView(const vec3& world) const {
     const vec3 p = camera_->worldToScreenPoint(world);
     return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= kScreen.x && p.y <= kScreen.y;
@@ -108,16 +123,7 @@ TEST_F(LastShotCameraTest, TheBallStaysInThePictureFromTheReleaseUntilItHasComeD
 TEST_F(LastShotCameraTest, TheShatteredBoardIsInThePictureTheFrameAfterTheBreak) {
   armTheBonusShot();
   // A last ball thrown long, at the board: 100 px above the planner's release for a flick.
-  const auto plan = bot_->planSwipe(9);
-  ASSERT_TRUE(plan);
-  const vec2 release = plan->release + vec2(0, 100);
-  app().input().queuePress(plan->press);
-  frames(1);
-  for (int i = 1; i <= 9; ++i) {
-    app().input().queueMove(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
-    frames(1);
-  }
-  app().input().queueRelease(release);
+  ASSERT_TRUE(flickOffThePlan({0, 100}));
   for (int i = 0; i < 60 * 3 && sounds_.breaks == 0; ++i) frames(1);
   ASSERT_EQ(sounds_.breaks, 1) << "the long ball hit the board";
   frames(1);
@@ -160,7 +166,8 @@ TEST_F(LastShotCameraTest, TheLevelUpBannerAndTheNextLevelAreSeenFromAPlayingVie
 
 TEST_F(LastShotCameraTest, TheRetryOfferIsSeenFromAPlayingView) {
   armTheBonusShot();
-  bot_->requestShot(true);
+  // Wide of the hoop: 150 px to the right of the planner's release for a flick.
+  ASSERT_TRUE(flickOffThePlan({150, 0}));
   for (int i = 0; i < 60 * 8 && !app().find("addlifepanel"); ++i) frames(1);
   ASSERT_TRUE(app().find("addlifepanel"));
   frames(45);
