@@ -28,7 +28,13 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   ui_.render(app, hostUp ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
-  if (overlay.events) overlay.events->draw(painter_);
+  if (overlay.events) {
+    // Event lines are the engine's record, not the interface: shown as they were sent.
+    engine::Translation* words = painter_.translation();
+    painter_.setTranslation(nullptr);
+    overlay.events->draw(painter_);
+    painter_.setTranslation(words);
+  }
   painter_.end();
 
   // The rasterizer's threads start on this picture now; the copy the next one starts with is

@@ -43,6 +43,8 @@ class FrameRenderer {
   const FrameTarget& target() const { return targets_[drawn_]; }
   const SceneStats& sceneStats() const { return scene_.stats(); }
   int uiDrawCalls() const { return batch_.drawCalls(); }
+  /// The interface's words (null: as the game sets them).
+  void setTranslation(engine::Translation* translation) { painter_.setTranslation(translation); }
 
  private:
   explicit FrameRenderer(TextSource& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
