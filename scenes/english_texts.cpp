@@ -15,7 +15,6 @@ constexpr InterfaceText kTexts[] = {
     {"当前分数:{}", "Score: {}"},
     {"按住篮球，向上滑动投篮", "Hold the ball and swipe up to shoot"},
     {"连击", "Combo"},
-    {"过关!", "Level passed!"},
     {"过关！", "Level passed!"},
     {"奖励投篮", "Bonus shot"},
     {"命中得10分", "Score it for 10"},
@@ -74,7 +73,7 @@ constexpr InterfaceText kTexts[] = {
     {"存档记录不完整，已恢复到最近的完整进度",
      "The save was incomplete: back to the last whole one"},
     {"无法读取存档，本次游戏的进度不会保存", "Cannot read the save: this game will not be saved"},
-    {"还有{}项进度未能保存", "{} changes are not saved yet"},
+    {"有{}项进度保存失败", "{} changes could not be saved yet"},
     // The host's own sheets and the pause.
     {"账号登录", "Account login"},
     {"游客账号，一键进入游戏", "Guest account: one tap to play"},

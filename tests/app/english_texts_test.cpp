@@ -59,6 +59,7 @@ TEST(EnglishTextsTest, TextsWithFiguresKeepTheirFigures) {
       {"累计成功观看12次视频后，就会赠送你这个皮肤。",
        "Watch 12 more videos and this skin is yours."},
       {"过关！", "Level passed!"},
+      {"有2项进度保存失败", "2 changes could not be saved yet"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(scenes::englishOf(c.shown).value_or("(none)"), c.english) << c.shown;
