@@ -1,8 +1,11 @@
 #include "scenes/court/hoop.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/destory_on_start.h"
@@ -27,10 +30,19 @@ namespace {
 
 constexpr vec4 kRimColor{1, 0.38f, 0.06f, 1};
 constexpr vec4 kSteel{0.32f, 0.34f, 0.38f, 1};
-// Depth of the trigger: thick enough to catch a ball at any speed it can fly, low enough under
-// the ring that a ball rolling off the rim's top never reaches it.
-constexpr vec3 kTriggerSize{0.3f, 0.1f, 0.3f};
-constexpr float kTriggerDrop = 0.22f;
+// The trigger: narrow enough that a ball touching it has its centre inside the ring, thick
+// enough with the ball's size to catch it at any speed it can fly (the ball's overlap spans
+// 0.30 m, a throw moves it under 0.2 m per step), low enough under the ring that a ball rolling
+// on the rim's top never reaches it.
+constexpr vec3 kTriggerSize{0.16f, 0.06f, 0.16f};
+constexpr float kTriggerDrop = 0.17f;
+// The net is soft and has no shape of its own; what it must do is keep a ball that flies under
+// the rim from crossing into the trigger sideways. A ring of dead spheres around its upper part,
+// at the trigger's height, just outside where a ball that came through the ring can be.
+constexpr int kNetGuardSpheres = 12;
+constexpr float kNetGuardRadius = 0.04f;
+constexpr float kNetGuardRing = tuning::kRingRadius + kNetGuardRadius;
+constexpr float kNetRestitution = 0.1f;
 
 /// The hoop's object lives in the rim model's own space, scaled so that its ring is a real rim
 /// centred on the court's ring position.
@@ -136,6 +148,16 @@ Basket buildBasket(engine::Scene& scene) {
   stars.transform().setLocalPosition({0, kTriggerDrop, 0});
   auto& burst = stars.addComponent<engine::ParticleSystem>();
   burst.effect = std::string(engine::effects::kStars);
+
+  engine::GameObject& guard = scene.create("netGuard");
+  guard.transform().setLocalPosition(tuning::kRingCentre - vec3(0, kTriggerDrop, 0));
+  for (int i = 0; i < kNetGuardSpheres; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kNetGuardSpheres;
+    auto& sphere = guard.addComponent<engine::SphereCollider>();
+    sphere.center = {kNetGuardRing * std::sin(a), 0, kNetGuardRing * std::cos(a)};
+    sphere.radius = kNetGuardRadius;
+    sphere.restitution = kNetRestitution;
+  }
 
   auto& area = trigger.addComponent<game::GoalArea>();
   area.psStar = &burst;
