@@ -236,7 +236,7 @@ void Bot::startSwipe(const ShotPlan& shot, bool miss) {
   currentMiss_ = miss;
   phase_ = Phase::Swiping;
   frame_ = 0;
-  app_.input().queuePress(shot.press);
+  app_.input().press(shot.press);
 }
 
 void Bot::finishShot(bool thrown) {
@@ -302,7 +302,7 @@ void Bot::beforeFrame() {
         const float t = static_cast<float>(frame_) / static_cast<float>(current_.swipeFrames + 1);
         vec2 p = engine::lerp(current_.press, current_.release, t);
         if (p == current_.press) p.y += 1;  // the swipe clock starts at the first movement
-        app_.input().queueMove(p);
+        app_.input().move(p);
         return;
       }
       // The rig may have moved since the press: aim again with the power the swipe has made.
@@ -312,7 +312,7 @@ void Bot::beforeFrame() {
           current_.flightTime = again->flightTime;
         }
       }
-      app_.input().queueRelease(current_.release);
+      app_.input().release(current_.release);
       phase_ = Phase::Confirming;
       return;
     }

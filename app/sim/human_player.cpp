@@ -88,9 +88,9 @@ bool HumanPlayer::handleOffers() {
     // Read the offer, then decline it: one tap, pressed and released a frame apart.
     if (tapFrames_ == 0) tapFrames_ = reactionFrames() + 60;
     if (--tapFrames_ == 1) {
-      if (auto at = touchPointOf(app_, offer.decline)) app_.input().queuePress(*at);
+      if (auto at = touchPointOf(app_, offer.decline)) app_.input().press(*at);
     } else if (tapFrames_ == 0) {
-      if (auto at = touchPointOf(app_, offer.decline)) app_.input().queueRelease(*at);
+      if (auto at = touchPointOf(app_, offer.decline)) app_.input().release(*at);
     }
     return true;
   }
@@ -130,7 +130,7 @@ void HumanPlayer::startSwipe() {
   if (glm::length(path_) < 1) path_ = {0, 1};  // a swipe has to move the finger
   frame_ = 0;
   phase_ = Phase::Swiping;
-  app_.input().queuePress(press_);
+  app_.input().press(press_);
 }
 
 std::pair<int, int> HumanPlayer::spot() const {
@@ -194,12 +194,12 @@ void HumanPlayer::beforeFrame() {
       ++frame_;
       if (frame_ <= swipeFrames_) {
         const float t = static_cast<float>(frame_) / static_cast<float>(swipeFrames_);
-        app_.input().queueMove(press_ + path_ * t);
+        app_.input().move(press_ + path_ * t);
         return;
       }
       // Judged later against where this swipe time needed the release, seen before it flies.
       needed_ = eye_.planSwipe(swipeFrames_);
-      app_.input().queueRelease(press_ + path_);
+      app_.input().release(press_ + path_);
       netsAtRelease_ = netsHeard_;
       phase_ = Phase::Confirming;
       return;

@@ -80,7 +80,6 @@ bool PlaySession::step(float dt) {
     if (minimized_ || hidden_) return true;
     desktop_.render(run_, desktop_.pointer_);
   } else {
-    router_.deliver();
     if (run_.frame) {
       run_.frame(dt);
     } else {

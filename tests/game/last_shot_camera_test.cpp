@@ -111,13 +111,13 @@ TEST_F(LastShotCameraTest, TheShatteredBoardIsInThePictureTheFrameAfterTheBreak)
   const auto plan = bot_->planSwipe(9);
   ASSERT_TRUE(plan);
   const vec2 release = plan->release + vec2(0, 100);
-  app().input().queuePress(plan->press);
+  app().input().press(plan->press);
   frames(1);
   for (int i = 1; i <= 9; ++i) {
-    app().input().queueMove(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
+    app().input().move(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
     frames(1);
   }
-  app().input().queueRelease(release);
+  app().input().release(release);
   for (int i = 0; i < 60 * 3 && sounds_.breaks == 0; ++i) frames(1);
   ASSERT_EQ(sounds_.breaks, 1) << "the long ball hit the board";
   frames(1);

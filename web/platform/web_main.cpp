@@ -237,7 +237,6 @@ void WebGame::render() {
 
 void WebGame::frame(float dt) {
   fitCanvas();
-  router_->deliver();
   game_->frame(dt);
   if (game_->app().quitRequested()) {
     emscripten_cancel_main_loop();
