@@ -12,11 +12,16 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
+namespace game {
+class Shooter;
+}
+
 namespace sim {
 
-/// The runner's player: it swipes from the fake ball as a person would, through the pointer
-/// only, from what the screen shows (the shooter camera, the ball in hand, the ring). It knows
-/// the swipe law a player learns and flies the ball in its head the way the physics step does.
+/// The runner's perfect player, for tests and scripted shots: it swipes from the fake ball
+/// through the pointer, as a frontend feeds it, but it knows more than a person can see: it
+/// asks the shooter how a swipe's time and release make the throw, and flies the ball in its
+/// head the way the physics step does.
 class Bot {
  public:
   /// One swipe the bot has worked out.
@@ -60,8 +65,9 @@ class Bot {
   /// What the player sees of the shooter's side this frame.
   struct View {
     engine::Camera* camera = nullptr;
-    engine::vec3 ball{0, 0, 0};  ///< the fake ball's centre (the launch point)
-    engine::vec3 ring{0, 0, 0};  ///< the ring's centre
+    const game::Shooter* shooter = nullptr;  ///< the swipe law
+    engine::vec3 ball{0, 0, 0};              ///< the fake ball's centre (the launch point)
+    engine::vec3 ring{0, 0, 0};              ///< the ring's centre
     bool ballShown = false;
   };
 
