@@ -17,7 +17,8 @@ play_packages=(
 )
 
 # Testing on top: test and benchmark libraries, the sanitizer and fuzzer compiler, the format
-# check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer.
+# check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer, the package
+# checkers.
 test_packages=(
   git
   clang libclang-rt-14-dev clang-format
@@ -25,6 +26,7 @@ test_packages=(
   xvfb xauth
   openjdk-17-jdk-headless openjdk-17-jre-headless
   libtweeny-dev
+  lintian appstream appstream-util desktop-file-utils
 )
 
 # The browser build: Debian's emscripten, node to run its tools, fontTools to cut the interface
