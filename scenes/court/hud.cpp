@@ -105,7 +105,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
 
   // A first-time hint that goes away by itself.
   engine::Text& hint = label(scene, "hintLabel", canvas, kMiddle, {0, -230}, {900, 80},
-                             "按住篮球，向上滑动投篮", 48, kWhite);
+                             "按住篮球，快速滑向篮筐再松手", 48, kWhite);
   hint.gameObject().addComponent<game::DisableAfter>().timecount = kHintSeconds;
 
   // The shot-points label slides in to its holder's centre and rests 800 to the left.
