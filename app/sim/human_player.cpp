@@ -39,6 +39,9 @@ constexpr int kFindBallFrames = 4;
 constexpr float kNearestIntent = 0.2f;
 constexpr float kFarthestIntent = 1.5f;
 constexpr float kWidestTurn = 15;
+// Misses in a row on the same side, however the release moved, before the person doubts which
+// way a release farther along sends the ball.
+constexpr int kSameDepthBeforeDoubt = 3;
 
 constexpr std::array<HumanSkill, 3> kSkills{{
     {"newcomer", 0.3f, 1.1f, 0.08f, 0.35f, 3.0f, 0.12f, 0.12f, 2.0f, 0.55f, 0.15f},
@@ -303,7 +306,19 @@ void HumanPlayer::judge() {
   Miss miss = *sawMiss_;
   miss.rim = heardRim_;
   const float step = miss.rim ? 0.5f : 1.0f;
-  intendedFraction_ -= static_cast<float>(miss.depth) * step * skill_.fractionStep;
+  // Letting go farther along is first taken to throw farther; a ball that keeps coming down on
+  // the same side however the release moves teaches the person it is the other way round.
+  if (miss.depth != 0 && miss.depth == lastDepth_) {
+    if (++sameDepthInARow_ >= kSameDepthBeforeDoubt) {
+      fartherIsLonger_ = -fartherIsLonger_;
+      sameDepthInARow_ = 0;
+    }
+  } else {
+    sameDepthInARow_ = miss.depth != 0 ? 1 : 0;
+  }
+  lastDepth_ = miss.depth;
+  intendedFraction_ -=
+      static_cast<float>(fartherIsLonger_ * miss.depth) * step * skill_.fractionStep;
   intendedFraction_ = std::clamp(intendedFraction_, kNearestIntent, kFarthestIntent);
   intendedTurn_ -= static_cast<float>(miss.sideways) * step * skill_.sidewaysStep;
   intendedTurn_ = std::clamp(intendedTurn_, -kWidestTurn, kWidestTurn);

@@ -60,7 +60,9 @@ std::optional<HumanSkill> humanSkillNamed(std::string_view name);
 /// - Correction after a miss, coarse: a ball that came down in front of the ring (short)
 ///   moves the intended share one step farther, one that came down behind it or off the board
 ///   (long) one step nearer; a ball wide of the ring on the screen turns the stroke one step
-///   the other way. A miss off the rim nudges half a step. A basket changes nothing.
+///   the other way. A miss off the rim nudges half a step. A basket changes nothing, and so
+///   does a miss not seen come down. The person starts out taking a release farther along to
+///   throw farther; three misses in a row on the same side turn that belief round.
 /// - Offers: the continue and the bonus retry offers are declined (the person does not watch
 ///   videos), after a reaction time; at game over the person stops.
 class HumanPlayer : public engine::EventSink {
@@ -125,7 +127,10 @@ class HumanPlayer : public engine::EventSink {
   std::mt19937_64 random_;
 
   float intendedFraction_;
-  float intendedTurn_ = 0;  ///< degrees, positive turns the stroke to the right
+  float intendedTurn_ = 0;   ///< degrees, positive turns the stroke to the right
+  int fartherIsLonger_ = 1;  ///< what the person believes a release farther along does: +1 longer
+  int lastDepth_ = 0;
+  int sameDepthInARow_ = 0;
 
   Phase phase_ = Phase::Waiting;
   int countdown_ = 0;  ///< frames left in the current wait
