@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/sim/bot.h"
+#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
 #include "game/game_mgr.h"
@@ -24,11 +25,11 @@ class AimGuideTest : public testing_support::AppFixture {
     load(scenes::buildGameScene, "game");
     gm_ = app().find("GameManager")->getComponent<game::GameMgr>();
     bot_ = std::make_unique<sim::Bot>(app());
-    gm_->setTimeRemaining(1000);  // the level stays open
   }
   void frame() {
     bot_->beforeFrame();
     app().frame(1.0f / 60.0f);
+    gm_->setTimeRemaining(1000);  // the level stays open
   }
   void run(int frames) {
     for (int i = 0; i < frames; ++i) frame();
@@ -86,6 +87,56 @@ TEST_F(AimGuideTest, AFirstGameShowsTheGuideUntilTheFirstBasketAndAgainAfterMiss
   ASSERT_TRUE(shot(false));
   run(120);
   EXPECT_FALSE(showing()) << "a basket ends the help again";
+}
+
+// Flicks along the way from the ball to the ring, let go from short of it to past it: the cue
+// comes with a miss the rim or the board was heard to touch, and never with a basket.
+TEST_F(AimGuideTest, AMissOffTheRimOrTheBoardShowsTheNearMissCue) {
+  open(12);
+  const engine::Camera* cam = app().find("shooterCam")->getComponent<engine::Camera>();
+  const auto screen = [&](const char* name) {
+    const engine::vec3 p = cam->worldToScreenPoint(app().find(name)->transform().position());
+    return engine::vec2(p.x, p.y);
+  };
+  int cues = 0;
+  for (int i = 0; i <= 12; ++i) {
+    for (int wait = 0; wait < 60 * 8 && !app().find("FakeBasketBall"); ++wait) frame();
+    run(60 * 6);  // a basket moves the shooter: the court settles first
+    ASSERT_NE(app().find("FakeBasketBall"), nullptr);
+    const engine::vec2 ball = screen("FakeBasketBall");
+    const engine::vec2 release =
+        ball + (screen("rim") - ball) * (0.3f + 0.075f * static_cast<float>(i));
+    const std::size_t from = events_.entries.size();
+    app().input().press(ball);
+    frame();
+    for (int f = 1; f <= 8; ++f) {
+      app().input().move(ball + (release - ball) * (static_cast<float>(f) / 8));
+      frame();
+    }
+    app().input().release(release);
+    run(60 * 4);
+    bool basket = false;
+    bool knock = false;
+    bool cue = false;
+    for (std::size_t e = from; e < events_.entries.size(); ++e) {
+      const auto& entry = events_.entries[e];
+      if (entry.kind == "sound") {
+        basket = basket || entry.fields["clip"] == "hitnetSound";
+        knock =
+            knock || entry.fields["clip"] == "rimSound" || entry.fields["clip"] == "hitboardSound";
+      }
+      cue = cue || (entry.kind == "active" && entry.fields["obj"] == "nearMissCue" &&
+                    entry.fields["on"] == true);
+    }
+    SCOPED_TRACE("release " + std::to_string(i));
+    if (basket) {
+      EXPECT_FALSE(cue) << "a basket is no near miss";
+    } else if (knock) {
+      EXPECT_TRUE(cue) << "a miss off the rim or the board";
+    }
+    cues += cue;
+  }
+  EXPECT_GT(cues, 0);
 }
 
 TEST_F(AimGuideTest, APlayerWhoHasScoredBeforeSeesItOnlyAfterMissesInARow) {
