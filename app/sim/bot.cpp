@@ -166,14 +166,6 @@ std::optional<Bot::ShotPlan> Bot::planSwipe(int frames) const {
   return planFor(*view, false, frames);
 }
 
-std::optional<vec2> Bot::ringOnScreen() const {
-  const auto view = look();
-  if (!view) return std::nullopt;
-  const vec3 ring = view->camera->worldToScreenPoint(view->ring);
-  if (ring.z <= 0) return std::nullopt;
-  return vec2(ring.x, ring.y);
-}
-
 std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss,
                                           std::optional<int> frames) const {
   if (!miss) return planAt(view, view.ring, false, frames);

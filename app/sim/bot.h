@@ -52,8 +52,6 @@ class Bot {
   /// The scoring release for a swipe of exactly `frames` frames from what the bot sees now;
   /// none when the fake ball is not shown or that swipe cannot reach the ring on screen.
   std::optional<ShotPlan> planSwipe(int frames) const;
-  /// Where the ring shows on the screen; none when it is not in front of the shooter camera.
-  std::optional<engine::vec2> ringOnScreen() const;
   /// Shots the bot has seen leave the hand.
   int shotsThrown() const { return thrown_; }
   /// True while nothing is queued and no swipe is under way.
