@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Hoops twice (optimised, then with address and undefined
-# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer.
+# Installs what is missing, checks the sources' format, builds Hoops twice (optimised, then with
+# address and undefined behaviour sanitizers) and runs every test in both builds, with the
+# Debian package's checks after the optimised one, then the SDK message fuzzer, then the browser
+# build (WebAssembly) and its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test

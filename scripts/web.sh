@@ -49,6 +49,8 @@ case "$mode" in
     exit 0
     ;;
   --test)
+    # The tests load the page with the probes that tell them where to touch (build/web/test-site).
+    ninja -C build/web -j "$jobs" hoops_test_page
     # puppeteer-core drives the installed Chromium; it downloads no browser of its own.
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
     for t in tests/web/*_test.mjs; do
