@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, HiddenBall,
 // A finger lifted from the ball without moving leaves its press armed; the bonus shot's
 // announcement hides the ball, and a later touch anywhere must not throw the fire ball from it.
 TEST_F(ShooterTest, APressLeftOnTheBallBeforeTheBonusShotIsAnnouncedThrowsNothingLater) {
-  app().input().queuePress(fakeOnScreen());
+  app().input().press(fakeOnScreen());
   frames(1);
-  app().input().queueRelease(fakeOnScreen());
+  app().input().release(fakeOnScreen());
   frames(1);
   shooter_->hideFakeBasketBall();
   seconds(1);
@@ -241,11 +241,11 @@ TEST_F(ShooterTest, APressLeftOnTheBallBeforeTheBonusShotIsAnnouncedThrowsNothin
   shooter_->showFakeBasketBall();
 
   const vec2 elsewhere{200, 400};
-  app().input().queuePress(elsewhere);
+  app().input().press(elsewhere);
   frames(1);
-  app().input().queueMove(elsewhere + vec2(0, 40));
+  app().input().move(elsewhere + vec2(0, 40));
   frames(10);
-  app().input().queueRelease(elsewhere + vec2(0, 40));
+  app().input().release(elsewhere + vec2(0, 40));
   frames(1);
   EXPECT_EQ(thrown("BasketballFire"), 0);
 
