@@ -21,6 +21,8 @@
 #include "engine/prefs/preference_store.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/desktop/link_opener.h"
+#include "frontend/render/frame_renderer.h"
+#include "scenes/english_texts.h"
 
 namespace {
 
@@ -160,6 +162,10 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     std::fprintf(stderr, "hoops: %s\n", error.c_str());
     return 1;
   }
+  // Chinese unless the player asked for English: the game never guesses from the locale.
+  if (cl.english) playerOptions.english = *cl.english;
+  scenes::EnglishTexts english;
+  if (playerOptions.english) desktop->renderer().setTranslation(&english);
   if (setup.config.eventsPath) {
     events = sim::EventLog::open(*setup.config.eventsPath, error);
     if (!events) {
