@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -89,8 +90,9 @@ TEST_F(AimGuideTest, AFirstGameShowsTheGuideUntilTheFirstBasketAndAgainAfterMiss
   EXPECT_FALSE(showing()) << "a basket ends the help again";
 }
 
-// Flicks along the way from the ball to the ring, let go from short of it to past it: the cue
-// comes with a miss the rim or the board was heard to touch, and never with a basket.
+// Flicks from the ball toward the ring and a little to either side of it, let go short of it,
+// at it and past it: the cue comes with a miss the rim or the board was heard to touch, and
+// never with a basket.
 TEST_F(AimGuideTest, AMissOffTheRimOrTheBoardShowsTheNearMissCue) {
   open(12);
   const engine::Camera* cam = app().find("shooterCam")->getComponent<engine::Camera>();
@@ -99,13 +101,17 @@ TEST_F(AimGuideTest, AMissOffTheRimOrTheBoardShowsTheNearMissCue) {
     return engine::vec2(p.x, p.y);
   };
   int cues = 0;
-  for (int i = 0; i <= 12; ++i) {
+  for (int i = 0; i < 21; ++i) {
     for (int wait = 0; wait < 60 * 8 && !app().find("FakeBasketBall"); ++wait) frame();
     run(60 * 6);  // a basket moves the shooter: the court settles first
     ASSERT_NE(app().find("FakeBasketBall"), nullptr);
     const engine::vec2 ball = screen("FakeBasketBall");
+    const float turn = glm::radians(-6.0f + 2.0f * static_cast<float>(i % 7));
+    const float along = 0.3f + 0.4f * static_cast<float>(i / 7);
+    const engine::vec2 way = (screen("rim") - ball) * along;
     const engine::vec2 release =
-        ball + (screen("rim") - ball) * (0.3f + 0.075f * static_cast<float>(i));
+        ball + engine::vec2(way.x * std::cos(turn) - way.y * std::sin(turn),
+                            way.x * std::sin(turn) + way.y * std::cos(turn));
     const std::size_t from = events_.entries.size();
     app().input().press(ball);
     frame();
