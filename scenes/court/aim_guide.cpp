@@ -25,6 +25,7 @@ using engine::vec4;
 constexpr vec4 kTip{1, 1, 1, 0.95f};
 constexpr vec4 kDot{1, 0.82f, 0.2f, 0.85f};
 constexpr vec4 kGold{1, 0.82f, 0.2f, 1};
+constexpr vec4 kBacking{0.05f, 0.07f, 0.12f, 0.75f};  // texts stand out from any court behind
 constexpr int kPathDots = 5;
 constexpr float kNearMissSeconds = 1.2f;
 
@@ -51,6 +52,10 @@ engine::Text& caption(engine::Scene& scene, std::string name, engine::GameObject
   r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
   r.sizeDelta = size;
   r.setAnchoredPosition(at);
+  auto& backing = o.addComponent<engine::Image>();
+  backing.sprite = std::string(engine::sprites::kRounded);
+  backing.color = kBacking;
+  backing.raycastTarget = false;
   auto& t = o.addComponent<engine::Text>();
   t.fontSize = fontSize;
   t.color = kGold;
@@ -84,13 +89,13 @@ void buildAimGuide(engine::Scene& scene, engine::GameObject& canvas) {
   }
   engine::RectTransform& mark =
       picture(scene, "aimGuideTarget", panel, engine::sprites::kRing, {150, 150}, kGold);
-  caption(scene, "aimGuideLetGo", mark.gameObject(), {0, 115}, {360, 70}, "到篮筐松手", 44);
+  caption(scene, "aimGuideLetGo", mark.gameObject(), {0, 115}, {280, 70}, "到篮筐松手", 44);
   guide.target = &mark;
   guide.fingertip =
       &picture(scene, "aimGuideFingertip", panel, engine::sprites::kCircle, {110, 110}, kTip);
   panel.setActive(false);
 
-  engine::Text& cue = caption(scene, "nearMissCue", canvas, {0, 380}, {500, 110}, "差一点！", 80);
+  engine::Text& cue = caption(scene, "nearMissCue", canvas, {0, 380}, {400, 110}, "差一点！", 80);
   cue.gameObject().addComponent<game::DisableAfter>().timecount = kNearMissSeconds;
   cue.gameObject().setActive(false);
   guide.nearMissCue = &cue.gameObject();
