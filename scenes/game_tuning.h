@@ -84,8 +84,8 @@ inline constexpr float kCameraPitch = -12;  ///< degrees about x; negative looks
 inline constexpr engine::vec3 kBallInHand{0, -0.45f, 1.2f};
 inline constexpr float kFieldOfView = 60;
 
-// The follow camera of the last shot, and the offset of the rig it moves: far enough behind
-// the ball that the whole board is in the picture when the ball reaches it.
+// Where the rig trails the last-shot ball: behind it and below it, near the floor it stands on.
+// The picture does not come from there: the rig's LastShotView places the camera meanwhile.
 inline constexpr float kFollowDistance = 3.2f;
 inline constexpr float kFollowHeight = -1.3f;
 

@@ -52,7 +52,11 @@ engine::GameObject& buildHoop(engine::Scene& scene) {
   return hoop;
 }
 
-void buildBoard(engine::Scene& scene) {
+// Bound of the shatter's push on each shard: the glass bursts a metre or two out of the board
+// in half a second, across the last shot's picture rather than out of it at once.
+constexpr float kShardBurst = 200;
+
+game::GoalBoard& buildBoard(engine::Scene& scene) {
   const vec3 size = tuning::kBoardSize;
   engine::GameObject& board = scene.create("board");
   board.transform().setLocalPosition(
@@ -67,6 +71,7 @@ void buildBoard(engine::Scene& scene) {
   breakable.hitboardSound = {"hitboardSound"};
   breakable.glassbreakSound = {"glassbreakSound"};
   breakable.fragments = backboardFragments(size);
+  breakable.explosiveForce = kShardBurst;
 
   // The bracket that holds the ring to the board.
   const float gap = tuning::kBoardFaceZ - tuning::kRingRadius;
@@ -74,25 +79,31 @@ void buildBoard(engine::Scene& scene) {
   bracket.transform().setLocalPosition(
       {0, tuning::kRingCentre.y - 0.02f, tuning::kRingRadius + gap * 0.5f});
   addMesh(bracket, MeshKind::Box, {0.14f, 0.04f, gap}, kRimColor);
+  return breakable;
 }
 
-void buildPole(engine::Scene& scene) {
-  constexpr float kPoleZ = 1.25f;
-  constexpr float kPoleHeight = 3.7f;
-  engine::GameObject& pole = scene.create("pole");
-  pole.transform().setLocalPosition({0, kPoleHeight * 0.5f, kPoleZ});
-  addMesh(pole, MeshKind::Cylinder, {0.2f, kPoleHeight, 0.2f}, kSteel);
-  pole.addComponent<engine::BoxCollider>().size = {0.2f, kPoleHeight, 0.2f};
-
-  const float backOfBoard = tuning::kBoardFaceZ + tuning::kBoardSize.z;
-  engine::GameObject& arm = scene.create("poleArm");
-  arm.transform().setLocalPosition({0, 3.35f, (backOfBoard + kPoleZ) * 0.5f});
-  addMesh(arm, MeshKind::Box, {0.14f, 0.14f, kPoleZ - backOfBoard}, kSteel);
-
-  engine::GameObject& base = scene.create("poleBase");
-  base.transform().setLocalPosition({0, 0.2f, kPoleZ + 0.3f});
-  addMesh(base, MeshKind::Box, {1.0f, 0.4f, 1.2f}, {0.1f, 0.14f, 0.3f, 1});
-  base.addComponent<engine::BoxCollider>().size = {1.0f, 0.4f, 1.2f};
+/// The board hangs from the roof on two rods behind it: nothing stands on the floor under the
+/// ring, so from straight out in front no post rises behind the ball in hand, and nothing comes
+/// between a camera in front of the board and the ring.
+void buildHangers(engine::Scene& scene) {
+  constexpr float kRodTop = 12;  // well above every picture of the court
+  constexpr float kRodBottom = tuning::kBoardBottom + 0.2f;
+  constexpr float kRodX = 0.7f;
+  constexpr float kRodThickness = 0.07f;
+  const float behind = tuning::kBoardFaceZ + tuning::kBoardSize.z + kRodThickness * 0.5f;
+  const vec3 rod{kRodThickness, kRodTop - kRodBottom, kRodThickness};
+  for (const float x : {-kRodX, kRodX}) {
+    engine::GameObject& hanger = scene.create("boardHanger");
+    hanger.transform().setLocalPosition({x, (kRodTop + kRodBottom) * 0.5f, behind});
+    addMesh(hanger, MeshKind::Cylinder, rod, kSteel);
+    hanger.addComponent<engine::BoxCollider>().size = rod;
+  }
+  // The frame behind the glass that the rods and the ring's bracket hold on to.
+  engine::GameObject& frame = scene.create("boardFrame");
+  frame.transform().setLocalPosition({0, tuning::kRingCentre.y + 0.05f, behind});
+  const vec3 bar{2 * kRodX + kRodThickness, 0.1f, kRodThickness};
+  addMesh(frame, MeshKind::Box, bar, kSteel);
+  frame.addComponent<engine::BoxCollider>().size = bar;
 }
 
 /// The effect of a last-shot basket: a copy plays at the ring and clears itself away.
@@ -110,10 +121,10 @@ engine::Prefab bigHitEffect() {
 
 }  // namespace
 
-engine::GameObject& buildBasket(engine::Scene& scene) {
+Basket buildBasket(engine::Scene& scene) {
   engine::GameObject& hoop = buildHoop(scene);
-  buildBoard(scene);
-  buildPole(scene);
+  game::GoalBoard& board = buildBoard(scene);
+  buildHangers(scene);
 
   engine::GameObject& trigger = scene.create("goalArea");
   trigger.transform().setLocalPosition(tuning::kRingCentre - vec3(0, kTriggerDrop, 0));
@@ -134,7 +145,7 @@ engine::GameObject& buildBasket(engine::Scene& scene) {
   swish.swishSound = {"swishSound"};
   swish.rim = hoop.getComponent<game::RimSound>();
   trigger.addComponent<game::NetSwing>().net = hoop.transform().find("net");
-  return trigger;
+  return {&trigger, hoop.transform().find("rim"), &board};
 }
 
 }  // namespace scenes::court
