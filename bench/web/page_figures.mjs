@@ -2,14 +2,15 @@
 // how soon after navigation the first frame shows, and how long frames take while a ball flies
 // (540x960 in headless Chromium, the page running at its own pace).
 //   node bench/web/page_figures.mjs [site folder]
+// Without a folder it builds the site and what drives the browser first (scripts/web.sh).
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { fileURLToPath } from "node:url";
-import { serve, launch, openPage } from "../../tests/web/browser.mjs";
+import { buildFirst } from "./build_first.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, "../../build/web/site"));
+buildFirst("page");
+const site = path.resolve(process.argv[2]);
+const { serve, launch, openPage } = await import("../../tests/web/browser.mjs");
 const median = (list) => {
   const s = [...list].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
