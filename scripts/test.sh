@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Hoops twice (optimised, then with address and undefined
-# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer.
+# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer, then the
+# browser build's tests and commands in fresh clones of the tree (scripts/web_fresh.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -34,5 +35,5 @@ if [ -f fuzz/CMakeLists.txt ]; then
   ctest --test-dir build/fuzz --output-on-failure -L fuzz
 fi
 
-echo "== browser build (WebAssembly) and its tests in headless Chromium"
-HOOPS_JOBS="$jobs" bash scripts/web.sh --test
+echo "== browser build (WebAssembly), its tests in headless Chromium and the README's browser commands, each in a fresh clone"
+HOOPS_JOBS="$jobs" bash scripts/web_fresh.sh

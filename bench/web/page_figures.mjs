@@ -40,6 +40,21 @@ try {
   }
   console.log(`first frame after navigation: ${firsts.map((f) => f.toFixed(0)).join(", ")} ms (limit 3000)`);
 
+  // A warm start (the offline copy installed) while the server takes 8 s over every answer.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await page.goto(server.url + "?scene=game", { waitUntil: "load" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    server.delay = 8000;
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => hoops.firstFrameMs !== null, { timeout: 60000 });
+    console.log(`warm start, the server answering after 8 s: first frame ${(await page.evaluate(() => hoops.firstFrameMs)).toFixed(0)} ms (limit 2000)`);
+    server.delay = 0;
+    await context.close();
+  }
+
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
   await page.goto(server.url + "?scene=game", { waitUntil: "load" });

@@ -13,14 +13,16 @@ const types = {
   ".png": "image/png",
 };
 
-/// A static server for `root` on a free local port: {url, close(), root, hold, answered}.
+/// A static server for `root` on a free local port: {url, close(), root, hold, delay, answered}.
 /// `root` may be changed to serve another build; while `hold` is true every answer waits until
-/// it is set false again; `answered` counts the answers given.
+/// it is set false again; every answer waits `delay` milliseconds; `answered` counts the
+/// answers given.
 export async function serve(root) {
   const held = [];
   let holding = false;
   const state = {
     root,
+    delay: 0,
     answered: 0,
     get hold() { return holding; },
     set hold(on) {
@@ -40,8 +42,9 @@ export async function serve(root) {
       res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
       fs.createReadStream(file).pipe(res);
     };
-    if (holding) held.push(answer);
-    else answer();
+    const later = () => (state.delay > 0 ? setTimeout(answer, state.delay) : answer());
+    if (holding) held.push(later);
+    else later();
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   state.url = `http://127.0.0.1:${server.address().port}/`;
