@@ -17,8 +17,8 @@ play_packages=(
 )
 
 # Testing on top: test and benchmark libraries, the sanitizer and fuzzer compiler, the format
-# check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer, the compiler
-# cache the fresh-clone check builds with.
+# check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer, the package
+# checkers, the compiler cache the fresh-clone check of the browser commands builds with.
 test_packages=(
   git
   clang libclang-rt-14-dev clang-format
@@ -26,6 +26,7 @@ test_packages=(
   xvfb xauth
   openjdk-17-jdk-headless openjdk-17-jre-headless
   libtweeny-dev
+  lintian appstream appstream-util desktop-file-utils
   ccache
 )
 

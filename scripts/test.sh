@@ -21,6 +21,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nul
 ninja -C build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+echo "== Debian package, metainfo and desktop entry checks"
+bash scripts/package_check.sh build/release
+
 echo "== sanitizer build (address + undefined)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOOPS_SANITIZE=ON -DHOOPS_BENCH=OFF >/dev/null
 ninja -C build/sanitize -j "$jobs"

@@ -20,18 +20,28 @@ std::string numberText(double v) {
   return s;
 }
 
+// Each option once, by its long name (a flag's default value is the help text's business), with
+// its value's form as the option gives it.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* opt, bool positional) const override {
+    return opt->get_name(positional, false);
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<CLI::App> makeCommandLine(const std::string& program,
                                           const std::string& description, CommonOptions& out) {
   auto cli = std::make_unique<CLI::App>(description, program);
+  cli->formatter(std::make_shared<HelpFormatter>());
   cli->set_version_flag("--version", program + " " + kVersion, "Print the version and exit");
   cli->footer(
       "Exit codes: 0 normal run or quit, 1 internal error or data that could not be saved, "
       "2 bad argument, settings file or scenario line.");
   cli->add_option_function<std::string>("--scenario", into(out.scenario),
                                         "Scenario file: set-up and timed lines fed into the game")
-      ->type_name("FILE");
+      ->option_text("FILE");
   cli->add_option_function<std::string>("--events", into(out.eventsPath),
                                         "Write every game event as a JSON line to FILE (- for "
                                         "standard output)")

@@ -39,7 +39,7 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
   std::string positional;
   cli->add_option("SCENARIO", positional, "Scenario file (the same as --scenario)")
       ->excludes("--scenario")
-      ->type_name("FILE");
+      ->option_text("FILE");
   cli->add_option_function<std::string>(
          "--seconds", [&](const std::string& v) { config.seconds = *parseNumber(v); },
          "Run this long (default: one second past the last timed line, or 60)")
@@ -69,15 +69,17 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
          "--host", [&](const std::string& v) { config.manualHost = v == "manual"; },
          "auto: the stand-in host answers by itself; manual: only the scenario's host lines")
       ->check(CLI::IsMember({"auto", "manual"}))
-      ->type_name("auto|manual");
+      ->option_text("auto|manual");
   std::string player;
   cli->add_flag("--autoplay{bot}", player,
                 "The bot shoots whenever the ball is ready; --autoplay human (or =human): a "
                 "modelled person plays (see --skill)")
-      ->check(CLI::IsMember({"bot", "human"}));
+      ->check(CLI::IsMember({"bot", "human"}))
+      ->option_text("[bot|human]");
   std::string skill = "newcomer";
-  cli->add_option("--skill", skill, "The modelled person's skill with --autoplay=human")
-      ->check(CLI::IsMember({"newcomer", "casual", "practised"}));
+  cli->add_option("--skill", skill, "The modelled person's skill with --autoplay human")
+      ->check(CLI::IsMember({"newcomer", "casual", "practised"}))
+      ->option_text("newcomer|casual|practised");
 
   const std::vector<std::string> args = joinAutoplayValue(argc, argv);
   std::vector<const char*> joined;

@@ -46,6 +46,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
            const auto size = windowSize(v);
            c.desktop.window.width = size->first;
            c.desktop.window.height = size->second;
+           c.sizeGiven = true;
          },
          "Window size (default 540x960)")
       ->check(CLI::Validator(
@@ -69,6 +70,10 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
       ->check(numberFrom(0, 3600))
       ->type_name("SECONDS");
 
+  cli->footer(
+      "Keys: Escape or Backspace the back key (closes a sheet, or asks whether to quit), M sound "
+      "off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events over the game.\n" +
+      cli->get_footer());
   if (const auto exit = parseCommandLine(*cli, argc, argv)) return *exit;
   if (!c.screenshot.empty()) {
     c.desktop.window.hidden = true;

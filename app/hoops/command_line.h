@@ -13,6 +13,7 @@ struct DesktopCommandLine {
   frontend::DesktopOptions desktop;
   std::filesystem::path screenshot;  ///< non-empty: render offscreen and write this PNG
   double screenshotAfter = 2.0;      ///< seconds of play before the screenshot
+  bool sizeGiven = false;            ///< --size named the window's size
   CommonOptions common;              ///< scenario, data directory, settings, scene, events
 };
 

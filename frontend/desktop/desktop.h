@@ -59,6 +59,7 @@ class Desktop {
                   std::string& error);
 
   Window& window() { return *window_; }
+  const Window& window() const { return *window_; }
   FrameRenderer& renderer() { return *renderer_; }
   SoundPlayer& sounds() { return *sounds_; }
   /// Whether an audio device is playing the sounds (false when muted or without a device).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "frontend/desktop/window_placement.h"
 #include "frontend/gl/gl.h"
 #include "frontend/image/icon.h"
 #include "frontend/render/frame_target.h"
@@ -31,11 +32,46 @@ void setIcon(SDL_Window* window) {
 
 bool invisibleDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
+// Docks and task bars group a window under its launcher by the window's class, which must be
+// the desktop entry's id. The player's own setting wins.
+void nameWindowClass() {
+  for (const char* var : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    setenv(var, Window::kClassName, 0);
+  }
+}
+
+// Title bars are about this tall; the real height is known only once the window is mapped.
+constexpr int kTitleBarGuess = 32;
+
+ScreenRect usableArea() {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return {};
+  return {r.x, r.y, r.w, r.h};
+}
+
+// The window and its title bar on the display's usable area (panels and docks left free).
+void fitOnScreen(SDL_Window* window) {
+  const ScreenRect usable = usableArea();
+  if (usable.width == 0) return;
+  int top = kTitleBarGuess;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = kTitleBarGuess;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const ScreenRect r = placeWindow(w, h, usable, top);
+  if (r.width != w || r.height != h) SDL_SetWindowSize(window, r.width, r.height);
+  SDL_SetWindowPosition(window, r.x, r.y);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error,
                                      OpenFailure* failure) {
   if (failure) *failure = OpenFailure::Other;
+  nameWindowClass();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = "cannot open the display (" + displayName() + "): " + SDL_GetError();
     if (failure) *failure = OpenFailure::NoDisplay;
@@ -59,6 +95,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // we draw into our own framebuffer
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullscreen && !options.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Hoops", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
   if (!w->window_) {
@@ -66,6 +103,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  if (!options.hidden && !options.fullscreen) fitOnScreen(w->window_);
   setIcon(w->window_);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {

@@ -23,6 +23,7 @@ struct WindowOptions {
   int height = 960;
   bool hidden = false;  ///< offscreen runs (screenshots, tests, benchmarks)
   bool vsync = true;
+  bool fullscreen = false;  ///< start on the whole screen
 };
 
 /// The SDL window with its OpenGL 3.3 core context. SDL's video subsystem lives as long as
@@ -54,6 +55,8 @@ class Window {
   std::string description() const;
 
   static constexpr float kAspect = 9.0f / 16.0f;
+  /// The window's class, the desktop entry's id.
+  static constexpr const char* kClassName = "io.hoops.Hoops";
 
  private:
   Window() = default;
