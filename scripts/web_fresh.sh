@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Runs each browser command the README gives in a fresh clone of this tree (its uncommitted and
-# untracked files included, no build directory), as a newcomer would: `web.sh --test` (whose
-# browser tests are the test command's), then side by side `web.sh --build`, `web.sh` (until the
-# page is served), and the two figures scripts. Each installs and builds what it needs; only the
-# package registries are reached. The clones share the compiler cache (ccache, paths taken
-# relative to the clones' folder), so the ones after the first mostly link.
+# untracked files included, no build directory), as a newcomer would: `web.sh --build` first,
+# then side by side `web.sh --test` (whose browser tests are the test command's, their report
+# printed whole at the end), `web.sh` (until the page is served) and the two figures scripts. Each installs and builds what it
+# needs; only the package registries are reached. The clones share the compiler cache (ccache,
+# paths taken relative to each clone, its folder left out of the hash), so the ones after the
+# first mostly link.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
 jobs=${HOOPS_JOBS:-$(nproc)}
 work=$(mktemp -d "${TMPDIR:-/tmp}/hoops-fresh.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-export CCACHE_BASEDIR=$work
+export CCACHE_BASEDIR=$work CCACHE_NOHASHDIR=1
 
 clone() {
   local dir=$work/$1
@@ -25,8 +26,9 @@ run() {
   local name=$1
   shift
   clone "$name"
+  local began=$SECONDS
   if (cd "$work/$name" && HOOPS_JOBS=$share "$@") >"$work/$name.log" 2>&1; then
-    echo "fresh clone: '$*' works ($(grep -c . "$work/$name.log") lines of output)"
+    echo "fresh clone: '$*' works ($((SECONDS - began)) s)"
     grep -E "^(download|first frame|warm start|while the ball|game logic)" "$work/$name.log" || true
   else
     echo "fresh clone: '$*' failed; its output:" >&2
@@ -55,17 +57,19 @@ web_sh_serves() {
   page "http://127.0.0.1:$port/" | grep -q "<title>疯狂投篮</title>"
 }
 
-echo "== browser tests in a fresh clone: scripts/web.sh --test"
-clone test
-(cd "$work/test" && HOOPS_JOBS=$jobs bash scripts/web.sh --test)
+echo "== scripts/web.sh --build in a fresh clone"
+share=$jobs
+run build bash scripts/web.sh --build
 
-echo "== the other browser commands, each in a fresh clone"
-share=$(( jobs / 4 > 0 ? jobs / 4 : 1 ))
+echo "== the browser tests (scripts/web.sh --test) and the other browser commands, side by side, each in a fresh clone"
+share=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 pids=()
-run build bash scripts/web.sh --build & pids+=($!)
 run serve web_sh_serves & pids+=($!)
 run page node bench/web/page_figures.mjs & pids+=($!)
 run logic node bench/web/logic_ratio.mjs & pids+=($!)
+run test bash scripts/web.sh --test >/dev/null 2>&1 & tests=$!
 failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for pid in "${pids[@]}" "$tests"; do wait "$pid" || failed=1; done
+# The browser tests' own report, whole, last.
+cat "$work/test.log"
 exit "$failed"
