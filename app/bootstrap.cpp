@@ -9,16 +9,20 @@
 
 namespace hoops {
 
+void startUp(engine::App& app, const Settings& settings) {
+  scenes::registerAll(app);
+  shell::StorageNotice::create(app.keptScene());  // every scene shows faults of the record
+  shell::setLinkSettings(settings.links);
+  velorasdk::installMessageFilter(app);
+}
+
 Game::Game(const LaunchOptions& options)
     : app_(std::make_unique<engine::App>(
           engine::AppOptions{options.dataDir, options.seed, options.screen})) {
-  scenes::registerAll(*app_);
-  shell::StorageNotice::create(app_->keptScene());  // every scene shows faults of the record
-  shell::setLinkSettings(options.settings.links);
+  startUp(*app_, options.settings);
   host::StandInHostConfig hostConfig = options.settings.host;
   if (hostConfig.dataDir.empty()) hostConfig.dataDir = options.dataDir;
   host_ = &host::installStandInHost(*app_, std::move(hostConfig));
-  velorasdk::installMessageFilter(*app_);
 }
 
 Game::~Game() {

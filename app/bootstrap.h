@@ -26,8 +26,14 @@ struct LaunchOptions {
   Settings settings;
 };
 
-/// The whole application as both executables run it: the engine app with every scene
-/// registered and the stand-in host wired to the SDK bridge.
+/// The start-up every frontend shares (the desktop, the runner, the web page and the phone)
+/// before it installs its Java bridge and opens a scene: every scene registered, the storage
+/// notice kept across scenes, the links' settings, and the host's answers taken in through the
+/// SDK's message filter.
+void startUp(engine::App& app, const Settings& settings);
+
+/// The whole application as the desktop, the runner and the web page run it: the shared
+/// start-up with the stand-in host as the SDK's Java bridge.
 class Game {
  public:
   explicit Game(const LaunchOptions& options);

@@ -32,7 +32,7 @@ set(CLI11_DIR ${web_packages} CACHE PATH "CLI11's package for the web build" FOR
 # Single-threaded in the browser: the host message queue's lock needs no library.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Bullet's own unity sources, at the optimisation Debian builds it with. Its warnings are its own.
+# Bullet's own all-in-one sources, at the optimisation Debian builds it with. Its warnings are its own.
 add_library(hoops_web_bullet STATIC
   ${HOOPS_BULLET_SOURCE}/src/btLinearMathAll.cpp
   ${HOOPS_BULLET_SOURCE}/src/btBulletCollisionAll.cpp

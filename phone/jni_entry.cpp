@@ -1,18 +1,21 @@
-// The library's JNI face: what a phone's activity loads with System.loadLibrary("hoops") and
-// drives through the static native methods of com.hoops.phone.GameLib.
-#include <jni.h>
+// The natives of com.hoops.phone.GameLib, through which a phone's activity drives the game, and
+// what the library does when the host loads it.
+#include "phone/jni_entry.h"
 
-#include <initializer_list>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/bridge/jni/jni_bridge.h"
 #include "engine/bridge/jni/jni_text.h"
 #include "engine/events/log.h"
 #include "phone/host_log.h"
 #include "phone/phone_game.h"
 
+namespace phone {
 namespace {
 
 constexpr const char* kGameLib = "com/hoops/phone/GameLib";
@@ -22,25 +25,20 @@ constexpr const char* kGameLib = "com/hoops/phone/GameLib";
 JavaVM* gVm = nullptr;
 std::vector<engine::KnownClass> gClasses;  ///< global references
 // Owned here from create to destroy; a game the host never destroys is left to the process's
-// end, because static destructors would take the engine's own globals down before it.
-phone::PhoneGame* gGame = nullptr;
-std::thread::id gGameThread;
-
-// The game is single-threaded: every call must come from the thread that created it.
-phone::PhoneGame* game(const char* call) {
-  if (!gGame) {
-    engine::log::warning(std::string(call) + " ignored: no game has been created");
-    return nullptr;
-  }
-  if (std::this_thread::get_id() != gGameThread) {
-    engine::log::error(std::string(call) + " ignored: called from another thread than create");
-    return nullptr;
-  }
-  return gGame;
-}
+// end, because static destructors would take the engine's own globals down before it. A call
+// from a wrong thread reads these two and nothing else; create and destroy hold the mutex.
+std::atomic<PhoneGame*> gGame = nullptr;
+std::atomic<std::thread::id> gGameThread;
+std::mutex gLifeMutex;
 
 jboolean JNICALL create(JNIEnv* env, jclass, jstring dataDir, jstring settingsJson, jint width,
                         jint height, jlong seed) {
+  // Not waited for: a create from a log line of a create under way would never get it.
+  std::unique_lock lock(gLifeMutex, std::try_to_lock);
+  if (!lock.owns_lock()) {
+    engine::log::error("create ignored: another create or destroy is under way");
+    return JNI_FALSE;
+  }
   if (gGame) {
     engine::log::error("create ignored: the game exists already (destroy it first)");
     return JNI_FALSE;
@@ -50,76 +48,56 @@ jboolean JNICALL create(JNIEnv* env, jclass, jstring dataDir, jstring settingsJs
                        std::to_string(height) + " is empty");
     return JNI_FALSE;
   }
-  phone::Launch launch;
+  Launch launch;
   launch.dataDir = engine::fromJava(env, dataDir);
   launch.settingsJson = engine::fromJava(env, settingsJson);
   launch.surface = {static_cast<float>(width), static_cast<float>(height)};
   launch.seed = static_cast<std::uint64_t>(seed);
-  gGame = new phone::PhoneGame(gVm, gClasses, launch);
   gGameThread = std::this_thread::get_id();
+  gGame = new PhoneGame(gVm, gClasses, launch);
   return JNI_TRUE;
 }
 
 void JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
-  if (auto* g = game("frame")) g->frame(seconds);
+  if (auto* g = liveGame("frame")) g->frame(seconds);
 }
 
 void JNICALL touch(JNIEnv*, jclass, jint action, jint pointerId, jfloat x, jfloat y) {
-  if (auto* g = game("touch")) g->touch(action, pointerId, x, y);
+  if (auto* g = liveGame("touch")) g->touch(action, pointerId, x, y);
 }
 
 void JNICALL back(JNIEnv*, jclass) {
-  if (auto* g = game("back")) g->back();
+  if (auto* g = liveGame("back")) g->back();
 }
 
 void JNICALL pause(JNIEnv*, jclass) {
-  if (auto* g = game("pause")) g->pause();
+  if (auto* g = liveGame("pause")) g->pause();
 }
 
 void JNICALL resume(JNIEnv*, jclass) {
-  if (auto* g = game("resume")) g->resume();
+  if (auto* g = liveGame("resume")) g->resume();
 }
 
 jboolean JNICALL quitRequested(JNIEnv*, jclass) {
-  auto* g = game("quitRequested");
+  auto* g = liveGame("quitRequested");
   return g && g->quitRequested() ? JNI_TRUE : JNI_FALSE;
 }
 
 void JNICALL destroy(JNIEnv*, jclass) {
-  if (game("destroy")) delete std::exchange(gGame, nullptr);
+  if (!liveGame("destroy")) return;
+  std::lock_guard lock(gLifeMutex);
+  delete gGame.exchange(nullptr);
 }
 
-void JNICALL setLog(JNIEnv* env, jclass, jobject logger) { phone::setHostLog(gVm, env, logger); }
+void JNICALL setLog(JNIEnv* env, jclass, jobject logger) { setHostLog(gVm, env, logger); }
 
 void JNICALL watchEvents(JNIEnv*, jclass, jboolean on) {
-  if (auto* g = game("watchEvents")) g->watchEvents(on == JNI_TRUE);
+  if (auto* g = liveGame("watchEvents")) g->watchEvents(on == JNI_TRUE);
 }
 
 jstring JNICALL takeEvents(JNIEnv* env, jclass) {
-  auto* g = game("takeEvents");
+  auto* g = liveGame("takeEvents");
   return engine::toJava(env, g ? g->takeEvents() : std::string());
-}
-
-jfloatArray floats(JNIEnv* env, std::initializer_list<float> values) {
-  jfloatArray out = env->NewFloatArray(static_cast<jsize>(values.size()));
-  if (out) env->SetFloatArrayRegion(out, 0, static_cast<jsize>(values.size()), values.begin());
-  return out;
-}
-
-// {press x, press y, release x, release y, swipe frames}, or null.
-jfloatArray JNICALL aim(JNIEnv* env, jclass) {
-  auto* g = game("aim");
-  const auto plan = g ? g->aim() : std::nullopt;
-  if (!plan) return nullptr;
-  return floats(env, {plan->press.x, plan->press.y, plan->release.x, plan->release.y,
-                      static_cast<float>(plan->swipeFrames)});
-}
-
-// {x, y}, or null.
-jfloatArray JNICALL locate(JNIEnv* env, jclass, jstring name) {
-  auto* g = game("locate");
-  const auto at = g ? g->locate(engine::fromJava(env, name)) : std::nullopt;
-  return at ? floats(env, {at->x, at->y}) : nullptr;
 }
 
 const JNINativeMethod kNatives[] = {
@@ -139,9 +117,6 @@ const JNINativeMethod kNatives[] = {
      reinterpret_cast<void*>(&watchEvents)},
     {const_cast<char*>("takeEvents"), const_cast<char*>("()Ljava/lang/String;"),
      reinterpret_cast<void*>(&takeEvents)},
-    {const_cast<char*>("aim"), const_cast<char*>("()[F"), reinterpret_cast<void*>(&aim)},
-    {const_cast<char*>("locate"), const_cast<char*>("(Ljava/lang/String;)[F"),
-     reinterpret_cast<void*>(&locate)},
 };
 
 // A global reference to `name`, kept for the bridge; false (logged) when the class is missing.
@@ -157,29 +132,53 @@ bool keepClass(JNIEnv* env, const std::string& name) {
 
 }  // namespace
 
-extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+PhoneGame* liveGame(const char* call) {
+  PhoneGame* const game = gGame;
+  if (!game) {
+    engine::log::warning(std::string(call) + " ignored: no game has been created");
+    return nullptr;
+  }
+  // The line of a wrong thread goes to the log sink (the host's log), never into the game.
+  if (std::this_thread::get_id() != gGameThread.load()) {
+    engine::log::error(std::string(call) + " ignored: called from another thread than create");
+    return nullptr;
+  }
+  return game;
+}
+
+JNIEnv* loadingEnv(JavaVM* vm) {
   void* raw = nullptr;
-  if (vm->GetEnv(&raw, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-  auto* env = static_cast<JNIEnv*>(raw);
+  return vm->GetEnv(&raw, JNI_VERSION_1_6) == JNI_OK ? static_cast<JNIEnv*>(raw) : nullptr;
+}
+
+jint onLoad(JavaVM* vm) {
+  JNIEnv* env = loadingEnv(vm);
+  if (!env) return JNI_ERR;
   gVm = vm;
   if (!keepClass(env, kGameLib)) return JNI_ERR;
-  // The player class carries the host's answers; without it the game still plays, unanswered.
-  keepClass(env, engine::JavaPlayer{}.playerClass);
   const jint count = static_cast<jint>(std::size(kNatives));
   if (env->RegisterNatives(gClasses.front().cls, kNatives, count) != JNI_OK) {
     engine::clearException(env, std::string("RegisterNatives ") + kGameLib);
     return JNI_ERR;
   }
+  // The player class carries the host's answers; without it the game still plays, unanswered.
+  // Its answer method is bound now, so that an answer sent before create is dropped with a
+  // line rather than thrown back into the host.
+  const engine::JavaPlayer player;
+  if (keepClass(env, player.playerClass)) {
+    engine::JniBridge::registerAnswers(env, gClasses.back().cls, player);
+  }
   return JNI_VERSION_1_6;
 }
 
-extern "C" JNIEXPORT void JNI_OnUnload(JavaVM* vm, void*) {
-  delete std::exchange(gGame, nullptr);
-  void* raw = nullptr;
-  if (vm->GetEnv(&raw, JNI_VERSION_1_6) != JNI_OK) return;
-  auto* env = static_cast<JNIEnv*>(raw);
-  phone::setHostLog(vm, env, nullptr);
+void onUnload(JavaVM* vm) {
+  delete gGame.exchange(nullptr);
+  JNIEnv* env = loadingEnv(vm);
+  if (!env) return;
+  setHostLog(vm, env, nullptr);
   for (const engine::KnownClass& k : gClasses) env->DeleteGlobalRef(k.cls);
   gClasses.clear();
   gVm = nullptr;
 }
+
+}  // namespace phone

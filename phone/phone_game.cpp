@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bootstrap.h"
 #include "app/settings.h"
-#include "app/sim/scenario_driver.h"
 #include "engine/app/app.h"
 #include "engine/events/log.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/registry.h"
-#include "sdk/message_filter.h"
 
 namespace phone {
 namespace {
@@ -26,17 +25,14 @@ PhoneGame::PhoneGame(JavaVM* vm, const std::vector<engine::KnownClass>& classes,
           engine::AppOptions{launch.dataDir, launch.seed, launch.surface})),
       touches_(launch.surface.y),
       surfaceHeight_(launch.surface.y) {
-  scenes::registerAll(*app_);
   const hoops::Settings settings = launch.settingsJson.empty()
                                        ? hoops::Settings{}
                                        : hoops::parseSettings(launch.settingsJson, "host settings");
-  shell::setLinkSettings(settings.links);
+  hoops::startUp(*app_, settings);
   auto bridge = std::make_unique<engine::JniBridge>(vm, engine::JavaPlayer{}, classes);
   bridge_ = bridge.get();
   bridge_->connect(&app_->hostMessages());
   engine::setJavaBridge(std::move(bridge));
-  velorasdk::installMessageFilter(*app_);
-  bot_ = std::make_unique<sim::Bot>(*app_);
   scenes::open(*app_, "");
 }
 
@@ -68,21 +64,6 @@ void PhoneGame::pause() {
 void PhoneGame::resume() { paused_ = false; }
 
 bool PhoneGame::quitRequested() const { return app_->quitRequested(); }
-
-std::optional<sim::Bot::ShotPlan> PhoneGame::aim() const {
-  auto plan = bot_->plan(false);
-  if (plan) {
-    plan->press.y = surfaceHeight_ - plan->press.y;
-    plan->release.y = surfaceHeight_ - plan->release.y;
-  }
-  return plan;
-}
-
-std::optional<engine::vec2> PhoneGame::locate(const std::string& name) const {
-  auto at = sim::touchPointOf(*app_, name);
-  if (at) at->y = surfaceHeight_ - at->y;
-  return at;
-}
 
 void PhoneGame::watchEvents(bool on) {
   if (on == watching_) return;

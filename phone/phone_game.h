@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/sim/bot.h"
 #include "engine/bridge/jni/jni_bridge.h"
+#include "engine/math/math.h"
 #include "phone/event_feed.h"
 #include "phone/touch_feed.h"
 
@@ -53,14 +52,11 @@ class PhoneGame {
   void resume();
   bool quitRequested() const;
 
-  /// Where a perfect player would press and let go now, in surface pixels from the top left
-  /// (the headless runner's bot, working from what the screen shows); none while no ball waits
-  /// in the hand.
-  std::optional<sim::Bot::ShotPlan> aim() const;
-
-  /// Where to touch the active object `name` (a button, or an object with a collider), in
-  /// surface pixels from the top left; none when nothing of that name is shown.
-  std::optional<engine::vec2> locate(const std::string& name) const;
+  /// An engine screen point (origin bottom left) in surface pixels from the top left.
+  engine::vec2 toSurface(engine::vec2 screen) const {
+    return {screen.x, surfaceHeight_ - screen.y};
+  }
+  engine::App& app() { return *app_; }
 
   /// Collects the engine's events for takeEvents() while on.
   void watchEvents(bool on);
@@ -72,7 +68,6 @@ class PhoneGame {
   TouchFeed touches_;
   EventFeed events_;
   bool watching_ = false;
-  std::unique_ptr<sim::Bot> bot_;
   bool paused_ = false;
   float surfaceHeight_;
 };

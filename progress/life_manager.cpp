@@ -148,19 +148,19 @@ void LifeManager::moregames() { callOn("ADManager", "moregames"); }
 
 void LifeManager::requestVideo(int type, std::string_view position) {
   adtype = type;
-  offerWaiting_ = true;
+  ++waitingRequests_;
   callOn("ADManager", "showAD", position);
 }
 
 bool LifeManager::takeWaitingOffer(std::string_view outcome) {
   // An answer that no offer of this scene asked for (the host's own, a repeat, or one meant for
   // a scene left since) must not start a bonus shot or end a continue just earned.
-  if (!offerWaiting_) {
+  if (waitingRequests_ == 0) {
     engine::log::warning("LifeManager: rewarded-video " + std::string(outcome) +
                          " with no offer waiting for it; ignored");
     return false;
   }
-  offerWaiting_ = false;
+  --waitingRequests_;
   return true;
 }
 

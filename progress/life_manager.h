@@ -63,11 +63,11 @@ class LifeManager : public engine::Component {
   void getbasketballvideosubmit();
   /// Opens the SDK's more-games page through the ad manager.
   void moregames();
-  /// A rewarded video earned its reward: counts it, then applies the reward of `adtype` when that
-  /// offer waits for its answer (once per request); otherwise logs and drops it.
+  /// A rewarded video earned its reward: counts it, then applies the reward of `adtype` when a
+  /// request waits for its answer (one outcome per request); otherwise logs and drops it.
   void addlife();
   /// A rewarded video failed or closed without reward: applies the consequence of `adtype` when
-  /// that offer waits for its answer (once per request); otherwise logs and drops it.
+  /// a request waits for its answer (one outcome per request); otherwise logs and drops it.
   void addlifefail();
 
   const PanelSlide& addlifeSlide() const { return addlifeSlide_; }
@@ -80,15 +80,17 @@ class LifeManager : public engine::Component {
   /// Calls `operation` on the scene object `object` when it exists.
   void callOn(std::string_view object, std::string_view operation, std::string_view text = {});
   void requestVideo(int type, std::string_view position);
-  /// Ends the waiting offer for an outcome (`outcome` names it in the log line); false, logged,
-  /// when none waits.
+  /// Takes one waiting request for an outcome (`outcome` names it in the log line); false,
+  /// logged, when none waits.
   bool takeWaitingOffer(std::string_view outcome);
   /// A completion action that calls `operation` on "GameManager" while this manager lives.
   std::function<void()> thenGame(std::string_view operation);
 
   PanelSlide addlifeSlide_{kShownOffset};
   PanelSlide continusSlide_{kShownOffset};
-  bool offerWaiting_ = false;
+  /// Videos asked for and not answered yet: taps on the store's video button can ask again
+  /// before the host has answered the first, and each of those answers counts.
+  int waitingRequests_ = 0;
 };
 
 }  // namespace progress

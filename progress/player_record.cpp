@@ -15,11 +15,20 @@ std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
   return key.fallback;
 }
 
+std::int32_t read(const engine::PreferenceStore& store, const FlagKey& key) {
+  const std::int32_t value = store.getInt(key.name, 0);
+  if (value != 0 && value != 1) {
+    engine::log::warning("preferences: stored \"" + std::string(key.name) + "\" is " +
+                         std::to_string(value) + ", neither 0 nor 1; it counts as set");
+  }
+  return value;
+}
+
 std::string buyKey(std::uint32_t skinIndex) { return "Buy" + std::to_string(skinIndex); }
 
 std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex) {
   const std::string name = buyKey(skinIndex);
-  return read(store, IntKey{name, 0, 0, 1});
+  return read(store, FlagKey{name});
 }
 
 void writeBuy(engine::PreferenceStore& store, std::uint32_t skinIndex, std::int32_t value) {

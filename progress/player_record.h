@@ -24,6 +24,11 @@ struct IntKey {
   std::int32_t max = std::numeric_limits<std::int32_t>::max();
 };
 
+/// A flag the game writes as 0 or 1 and decides on as "0 or not 0".
+struct FlagKey {
+  std::string_view name;
+};
+
 /// An integer key that is written for the record but that nothing reads.
 struct WrittenIntKey {
   std::string_view name;
@@ -38,14 +43,14 @@ struct TextKey {
 namespace keys {
 inline constexpr IntKey Best{"Best", 0};                          ///< weekly best score
 inline constexpr std::string_view lasttime = "lasttime";          ///< see readLastTime
-inline constexpr IntKey mondaymark{"mondaymark", 0, 0, 1};        ///< Monday renewal done, 0 or 1
+inline constexpr FlagKey mondaymark{"mondaymark"};                ///< Monday renewal done
 inline constexpr WrittenIntKey Canunlocknext{"Canunlocknext"};    ///< 1 at every weekly renewal
 inline constexpr WrittenIntKey life{"life"};                      ///< lives after the last change
 inline constexpr IntKey videoadviewcount{"videoadviewcount", 0};  ///< rewarded videos, ever
 inline constexpr IntKey player{"player", 0};  ///< selected ball skin; the store bounds the index
 inline constexpr WrittenIntKey Coin{"Coin"};  ///< budget after the last buy
-inline constexpr TextKey channelId{"channelId", ""};      ///< the SDK's channel id
-inline constexpr IntKey Useragree{"Useragree", 0, 0, 1};  ///< agreement accepted, 0 or 1
+inline constexpr TextKey channelId{"channelId", ""};  ///< the SDK's channel id
+inline constexpr FlagKey Useragree{"Useragree"};      ///< agreement accepted
 }  // namespace keys
 
 /// The stored integer, or the key's fallback while it is absent, holds a text or holds a value
@@ -53,6 +58,14 @@ inline constexpr IntKey Useragree{"Useragree", 0, 0, 1};  ///< agreement accepte
 std::int32_t read(const engine::PreferenceStore& store, const IntKey& key);
 /// Writes an integer key.
 inline void write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value) {
+  store.setInt(key.name, value);
+}
+/// The stored flag, 0 while it is absent or holds a text. A value other than 0 or 1 is logged as
+/// a warning and read as it is: the rules ask only whether it is 0, so a damaged flag decides
+/// as its own value says and nothing is renewed or asked again because of it.
+std::int32_t read(const engine::PreferenceStore& store, const FlagKey& key);
+/// Writes a flag.
+inline void write(engine::PreferenceStore& store, const FlagKey& key, std::int32_t value) {
   store.setInt(key.name, value);
 }
 /// Writes an integer key that nothing reads.
@@ -70,7 +83,7 @@ inline void write(engine::PreferenceStore& store, const TextKey& key, std::strin
 
 /// "Buy" immediately followed by the skin index in decimal (no sign, no leading zeros).
 std::string buyKey(std::uint32_t skinIndex);
-/// 1 when the skin is marked owned; 0 while its key is absent (or holds neither 0 nor 1).
+/// The skin's owned flag ("Buy" + index, read as a flag): 1 owned, 0 while its key is absent.
 std::int32_t readBuy(const engine::PreferenceStore& store, std::uint32_t skinIndex);
 /// Writes the owned flag of one skin.
 void writeBuy(engine::PreferenceStore& store, std::uint32_t skinIndex, std::int32_t value);

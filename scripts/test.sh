@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Hoops twice (optimised, then with address and undefined
-# behaviour sanitizers) and runs every test in both builds, then the SDK message fuzzer, then the
-# browser build's tests and commands in fresh clones of the tree (scripts/web_fresh.sh).
+# Installs what is missing, checks the sources' format, builds Hoops twice (optimised, then with
+# address and undefined behaviour sanitizers) and runs every test in both builds, with the
+# Debian package's checks after the optimised one, then the SDK message fuzzer, then the browser
+# build's tests and the README's browser commands, each in a fresh clone of the tree
+# (scripts/web_fresh.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test

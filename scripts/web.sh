@@ -89,6 +89,8 @@ case "$mode" in
     exit 0
     ;;
   --test)
+    # The tests load the page with the probes that tell them where to touch (build/web/test-site).
+    ninja -C build/web -j "$jobs" hoops_test_page
     browser_driver
     export HOOPS_DESKTOP=$root/$native/app/hoops HOOPS_NATIVE_SIM=$root/$native/app/hoops-sim
     for t in tests/web/*_test.mjs; do
@@ -98,8 +100,9 @@ case "$mode" in
     ;;
   --figures)
     if [ "$figures" != logic ]; then
+      ninja -C build/web -j "$jobs" hoops_test_page
       browser_driver
-      node bench/web/page_figures.mjs "$site"
+      node bench/web/page_figures.mjs "$site" "$root/build/web/test-site"
     fi
     if [ "$figures" != page ]; then
       node bench/web/logic_ratio.mjs "$native/bench/web/web_logic_bench" build/web/bench/web/web_logic_bench.js

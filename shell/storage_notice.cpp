@@ -80,7 +80,7 @@ void StorageNotice::update() {
 
 void StorageNotice::sayUnsaved(std::size_t count) {
   final_ = true;
-  show("还有" + std::to_string(count) + "项进度未能保存");
+  show("有" + std::to_string(count) + "项进度保存失败");
 }
 
 void StorageNotice::show(const std::string& text) {

@@ -1,7 +1,8 @@
 # A site as the server hands it out: the program, the page, its manifest, icons and a
 # screenshot drawn by the desktop build of the same source, and last the service worker, named
-# by a hash of all of them. hoops_web_site(TARGET SITE PROGRAM) makes TARGET build it into the
-# folder SITE, where PROGRAM (an executable target) is linked.
+# by a hash of all of them. hoops_web_site(TARGET SITE PROGRAM [ALL]) makes TARGET (built by
+# default with ALL) build it into the folder SITE, where PROGRAM (an executable target) is
+# linked.
 set(HOOPS_NATIVE_BUILD "" CACHE PATH
     "A desktop build of this source: its hoops draws the manifest's screenshot, hoops_make_icons the icons")
 set(native_hoops ${HOOPS_NATIVE_BUILD}/app/hoops)
@@ -12,6 +13,7 @@ if(NOT EXISTS "${native_hoops}" OR NOT EXISTS "${native_icons}")
 endif()
 
 function(hoops_web_site target site program)
+  set(all ${ARGN})
   file(MAKE_DIRECTORY ${site})
   set(site_files)
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
@@ -55,5 +57,5 @@ function(hoops_web_site target site program)
     DEPENDS ${program} ${site_files} ${CMAKE_CURRENT_SOURCE_DIR}/page/sw.js
             ${CMAKE_CURRENT_SOURCE_DIR}/tools/stamp_worker.cmake
     COMMENT "Naming the service worker after the site's files")
-  add_custom_target(${target} ALL DEPENDS ${site}/sw.js)
+  add_custom_target(${target} ${all} DEPENDS ${site}/sw.js)
 endfunction()

@@ -1,8 +1,10 @@
 // Figures of the browser build, measured, never asserted: what the page downloads compressed,
 // how soon after navigation the first frame shows, and how long frames take while a ball flies
 // (540x960 in headless Chromium, the page running at its own pace).
-//   node bench/web/page_figures.mjs [site folder]
-// Without a folder it builds the site and what drives the browser first (scripts/web.sh).
+// The download and the first frame are the shipped page's; the flight is played on the tests'
+// page, whose probes plan the swipe.
+//   node bench/web/page_figures.mjs [site folder, tests' site folder]
+// Without the folders it builds both and what drives the browser first (scripts/web.sh).
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -10,6 +12,7 @@ import { buildFirst } from "./build_first.mjs";
 
 buildFirst("page");
 const site = path.resolve(process.argv[2]);
+const testSite = path.resolve(process.argv[3] || process.argv[2]);
 const { serve, launch, openPage } = await import("../../tests/web/browser.mjs");
 const median = (list) => {
   const s = [...list].sort((a, b) => a - b);
@@ -27,6 +30,7 @@ for (const name of fs.readdirSync(site)) {
 console.log(`download: ${(compressed / 1048576).toFixed(2)} MB gzip (limit 4 MB)`);
 
 const server = await serve(site);
+const testServer = await serve(testSite);
 const browser = await launch();
 try {
   const firsts = [];
@@ -57,7 +61,7 @@ try {
 
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
-  await page.goto(server.url + "?scene=game", { waitUntil: "load" });
+  await page.goto(testServer.url + "?scene=game", { waitUntil: "load" });
   await page.waitForFunction(() => window.hoops && hoops.firstFrameMs !== null);
   await page.waitForFunction(() => hoops.planShot() !== null, { timeout: 30000 });
   const plan = await page.evaluate(() => hoops.planShot());
@@ -99,4 +103,5 @@ try {
 } finally {
   await browser.close();
   server.close();
+  testServer.close();
 }

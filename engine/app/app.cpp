@@ -364,7 +364,7 @@ void App::freeDestroyed() {
 //  5. the fader; first-frame hooks not yet run, then per-frame hooks, in creation order;
 //  6. routines whose waits are due; due delayed calls and destroy timers;
 //  7. late per-frame hooks;
-//  8. rendering (desktop);
+//  8. rendering (the desktop and the web page draw here; headless and the phone do not yet);
 //  9. routines waiting for the end of the frame;
 // 10. deferred destruction; a requested scene load; preference commit.
 void App::frame(float unscaledDt) {

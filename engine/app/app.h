@@ -54,7 +54,9 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  /// The app whose frame is running (or the most recently created one); log lines go there.
+  /// The app whose frame is running on this thread (or the one most recently created on it);
+  /// log lines go there. Null on any other thread (a host's), whose lines go to the log sink
+  /// instead, since nothing of an app may be touched from outside its thread.
   static App* current() { return current_; }
 
   // Scenes.
@@ -87,7 +89,7 @@ class App {
   // Frame loop.
   /// Runs one frame of `unscaledDt` seconds.
   void frame(float unscaledDt);
-  /// Called in the render phase (the desktop frontend draws here).
+  /// Called in the render phase (the desktop and the web page draw here).
   void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
   /// Called at the start of each frame, once the clock has advanced and before host messages
   /// (the runner applies its scenario lines here, so that they carry this frame's time).
@@ -187,7 +189,7 @@ class App {
   bool quit_ = false;
   Handle<GameObject> uiPressed_;
 
-  static inline App* current_ = nullptr;
+  static inline thread_local App* current_ = nullptr;
   std::function<void()> renderHook_;
   std::function<void()> frameStartHook_;
   std::function<void(const HostMessage&)> hostHandler_;

@@ -11,13 +11,16 @@ class Rigidbody;
 /// it). The object's world scale applies. Shape parameters are read when the body is (re)built,
 /// which happens at the next physics step or ray cast after a collider is added, removed,
 /// enabled or disabled, or the object is rescaled. One body has one material: its first
-/// collider's restitution and friction.
+/// collider's restitution, friction and rolling friction.
 class Collider : public Component {
  public:
   bool isTrigger = false;
   /// Bounciness; restitutions of the two bodies multiply.
   float restitution = 1.0f;
   float friction = 0.5f;
+  /// Resistance to rolling over it: a rolling body's spin (and with it its speed) slows in
+  /// proportion to this times the other body's friction.
+  float rollingFriction = 0.0f;
 
   bool enabled() const { return enabled_; }
   /// A disabled collider leaves its body (the world, if it was the last) until enabled again.

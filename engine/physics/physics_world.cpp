@@ -57,6 +57,7 @@ struct Part {
       // Bullet keeps one material per body: the first collider's stands for all.
       d.restitution = first->restitution;
       d.friction = first->friction;
+      d.rollingFriction = first->rollingFriction;
     }
   }
 };

@@ -16,6 +16,7 @@ btDefaultCollisionConstructionInfo poolInfo() {
 }
 
 constexpr float kMinExtent = 1e-5f;
+constexpr float kTimeToSleep = 0.5f;
 constexpr float kShapelessRadius = 0.05f;
 
 std::unique_ptr<btCollisionShape> makeShape(const Shape& s) {
@@ -80,6 +81,8 @@ void applyFastMoving(Body& b) {
 }  // namespace
 
 Simulation::Impl::Impl() : config(poolInfo()) {
+  // A body that has come to rest sleeps half a second later instead of Bullet's two.
+  gDeactivationTime = kTimeToSleep;
   boxSphere.m_swapped = true;
   dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
@@ -158,6 +161,7 @@ void Simulation::Impl::build(Body& b) const {
   }
   b.object->setRestitution(d.restitution);
   b.object->setFriction(d.friction);
+  b.object->setRollingFriction(d.rollingFriction);
   if (d.sensor) {
     b.object->setCollisionFlags(b.object->getCollisionFlags() |
                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -217,6 +221,7 @@ BodyId Simulation::add(const BodyDesc& desc) {
   impl_->build(*body);
   impl_->insert(*body);
   impl_->bodies.push_back(std::move(body));
+  impl_->changed = true;
   return impl_->bodies.back()->id;
 }
 
@@ -228,12 +233,14 @@ void Simulation::replace(BodyId id, const BodyDesc& desc) {
   b->force = b->torque = btVector3(0, 0, 0);
   impl_->build(*b);
   impl_->insert(*b);
+  impl_->changed = true;
 }
 
 void Simulation::remove(BodyId id) {
   Body* b = impl_->find(id);
   if (!b) return;
   impl_->detach(*b);
+  impl_->changed = true;
   std::erase_if(impl_->bodies, [id](const std::unique_ptr<Body>& x) { return x->id == id; });
 }
 
@@ -242,6 +249,7 @@ std::size_t Simulation::bodyCount() const { return impl_->bodies.size(); }
 void Simulation::setGravity(const vec3& g) {
   impl_->gravity = toBt(g);
   impl_->world.setGravity(impl_->gravity);
+  impl_->changed = true;
   for (auto& b : impl_->bodies) {
     if (b->dynamic()) applyGravitySetting(*b->rigid, b->desc.tuning.useGravity, impl_->gravity);
   }
@@ -266,6 +274,7 @@ void Simulation::tune(BodyId id, const Tuning& t) {
     applyGravitySetting(rb, t.useGravity, impl_->gravity);
   }
   rb.activate(true);
+  impl_->changed = true;
 }
 
 void Simulation::setPose(BodyId id, const vec3& position, const quat& rotation) {
@@ -281,6 +290,7 @@ void Simulation::setPose(BodyId id, const vec3& position, const quat& rotation) 
     b->object->setWorldTransform(pose);
   }
   impl_->world.updateSingleAabb(b->object.get());
+  impl_->changed = true;
 }
 
 void Simulation::setVelocity(BodyId id, const vec3& v) {

@@ -50,6 +50,7 @@ struct BodyDesc {
   BodyId leader = 0;
   float restitution = 1.0f;
   float friction = 0.5f;
+  float rollingFriction = 0.0f;
   Tuning tuning;
   vec3 position{0, 0, 0};
   quat rotation{1, 0, 0, 0};
@@ -128,7 +129,8 @@ class Simulation {
   const std::vector<Contact>& enters() const;
   /// Nearest non-sensor hit along `direction` (unit) within `maxDistance`.
   std::optional<RayHit> raycast(const vec3& origin, const vec3& direction, float maxDistance) const;
-  /// Solver calls made by the last step (one, or more when an impact split it).
+  /// Solver calls made by the last step: one, more when an impact split it, none when nothing
+  /// moved.
   int lastStepCalls() const;
   /// Called after every solver call of a step (diagnostics: the motion between two calls is a
   /// straight line).

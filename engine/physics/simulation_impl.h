@@ -29,6 +29,17 @@ enum Group : int {
   kRayMask = kDynamic | kStatic | kKinematic,
 };
 
+// Bullet's world without its continuous-collision pass: no body here sets a CCD motion
+// threshold (fast balls are stepped to their impacts instead), so the pass would only predict
+// every awake body's motion to find nothing.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 struct Body {
   BodyId id = 0;
   BodyDesc desc;
@@ -66,6 +77,7 @@ struct Simulation::Impl {
   void wakeNeighbours(const Body& body);
 
   // Stepping (simulation_step.cpp).
+  bool anythingMoves() const;
   std::optional<float> earliestImpact(float horizon) const;
   void solverCall(float h);
   void collectTouching();
@@ -78,7 +90,7 @@ struct Simulation::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<Body>> bodies;  ///< by increasing id: insertion order
   BodyId nextId = 1;
@@ -90,6 +102,9 @@ struct Simulation::Impl {
   std::unordered_set<std::uint64_t> stepTouchingSet;
   int calls = 0;
   std::function<void()> hook;
+  /// Something was added, rebuilt, removed, moved or pushed since the last solved step: the
+  /// next step must run even if every dynamic body sleeps.
+  bool changed = true;
 };
 
 }  // namespace engine::physics

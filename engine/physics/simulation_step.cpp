@@ -216,14 +216,23 @@ void Simulation::Impl::collectTouching() {
   }
 }
 
+bool Simulation::Impl::anythingMoves() const {
+  // Velocities, forces and impulses wake their body, so an awake dynamic body is the only
+  // motion left once nothing was changed from outside.
+  return changed || std::any_of(bodies.begin(), bodies.end(),
+                                [](const auto& b) { return b->dynamic() && b->rigid->isActive(); });
+}
+
 void Simulation::step(float dt) {
   Impl& s = *impl_;
   s.enters.clear();
+  s.calls = 0;
+  // Nothing happens in an empty step, nor in one where every body lies still as it was left:
+  // in particular nothing stops touching.
+  if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
+  s.changed = false;
   s.stepTouching.clear();
   s.stepTouchingSet.clear();
-  s.calls = 0;
-  // Nothing happens in an empty step; in particular nothing stops touching.
-  if (!(dt > 0) || !std::isfinite(dt)) return;
   float remaining = dt;
   int impacts = 0;
   while (remaining > 0) {

@@ -22,6 +22,7 @@ namespace {
 constexpr vec3 kHalfCourt{15, 0, 14};
 constexpr float kFloorSpan = 40;
 constexpr float kFloorThickness = 0.2f;
+constexpr float kFloorRollingFriction = 0.1f;
 constexpr float kWallBehind = 7;
 constexpr float kWallHeight = 5;
 
@@ -106,6 +107,9 @@ void buildCourt(engine::Scene& scene) {
   auto& collider = floor.addComponent<engine::BoxCollider>();
   collider.size = {kFloorSpan, kFloorThickness, kFloorSpan};
   collider.friction = 0.6f;
+  // Wood slows a rolling ball to a stop within a few metres: a ball that has left play comes
+  // to rest and sleeps instead of rolling on for the solver to carry.
+  collider.rollingFriction = kFloorRollingFriction;
   floor.addComponent<game::Floor>().bouncedSound = {"bouncedSound"};
 
   // The court's baseline is its +z edge; the basket stands over it, 1.575 m inside.

@@ -134,7 +134,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   gm.bounsshotPanel = &banner(scene, "bounsshotPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
                               {0.9f, 0.45f, 0.05f, 0.95f}, "奖励投篮", "命中得10分");
   gm.levelupPanel = &banner(scene, "levelupPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
-                            {0.15f, 0.6f, 0.25f, 0.95f}, "过关!", "下一关");
+                            {0.15f, 0.6f, 0.25f, 0.95f}, "过关！", "下一关");
   gm.levelupPanel->addComponent<game::LevelUpSound>().levelupSound = {"levelupSound"};
   gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
                              {0.6f, 0.1f, 0.12f, 0.95f}, "游戏结束", "");

@@ -228,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(Presses, HiddenBall,
                          ::testing::Values(HiddenCase{"Armed", false}, HiddenCase{"Swiping", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A finger lifted from the ball without moving leaves its press armed; the bonus shot's
+// announcement hides the ball, and a later touch anywhere must not throw the fire ball from it.
+TEST_F(ShooterTest, APressLeftOnTheBallBeforeTheBonusShotIsAnnouncedThrowsNothingLater) {
+  app().input().queuePress(fakeOnScreen());
+  frames(1);
+  app().input().queueRelease(fakeOnScreen());
+  frames(1);
+  shooter_->hideFakeBasketBall();
+  seconds(1);
+  gm_->islastshot = true;
+  shooter_->showFakeBasketBall();
+
+  const vec2 elsewhere{200, 400};
+  app().input().queuePress(elsewhere);
+  frames(1);
+  app().input().queueMove(elsewhere + vec2(0, 40));
+  frames(10);
+  app().input().queueRelease(elsewhere + vec2(0, 40));
+  frames(1);
+  EXPECT_EQ(thrown("BasketballFire"), 0);
+
+  swipe(15, {540, 1500});
+  EXPECT_EQ(thrown("BasketballFire"), 1) << "a press on the ball shown for the bonus shot throws";
+}
+
 TEST_F(ShooterTest, TheLastShotThrowsTheFireBallInSlowMotionWithTheRigFollowing) {
   gm_->islastshot = true;
   swipe(15, {540, 1500});

@@ -11,11 +11,11 @@ namespace lives_test {
 namespace {
 
 // How the video was asked for before its outcomes arrive.
-enum class Asked { Nothing, Retry, Continue, Store, Unknown };
+enum class Asked { Nothing, Retry, Continue, Store, StoreTwice, Unknown };
 
 // The ad manager turns the host's showAdCb codes into these calls: 0 then 3 is "addlife", 3
-// alone, 4 or 5 is "addlifefail". Only the first outcome of a request acts; the video count
-// counts every reward.
+// alone, 4 or 5 is "addlifefail". Each request gets one outcome that acts (the first to come);
+// the video count counts every reward.
 struct OutcomeCase {
   const char* name;
   Asked asked;
@@ -58,6 +58,13 @@ const OutcomeCase kOutcomes[] = {
      {"GameManager.Gameover"},
      4,
      1},
+    // The store's button tapped again before the host answered: two videos, two checks.
+    {"TwoStoreRequestsEachRunTheirCheck",
+     Asked::StoreTwice,
+     {"addlife", "addlife", "addlife"},
+     {"ItemManager.successgetcurrentbasketball", "ItemManager.successgetcurrentbasketball"},
+     7,
+     1},
     {"ARewardAfterAFailureLevelsUpOnlyOnce",
      Asked::Retry,
      {"addlifefail", "addlife"},
@@ -83,6 +90,10 @@ class VideoOutcome : public LivesFixture, public ::testing::WithParamInterface<O
         click(buttonOf(continuePanel(), "continusDialogsubmit"));
         break;
       case Asked::Store:
+        lives().getbasketballvideosubmit();
+        break;
+      case Asked::StoreTwice:
+        lives().getbasketballvideosubmit();
         lives().getbasketballvideosubmit();
         break;
       case Asked::Unknown:

@@ -27,6 +27,8 @@ const WeeklyCase kWeeklyCases[] = {
     {"FirstRunOnAWednesday", std::nullopt, 0, may2024(15, 10), false, 0},
     {"FirstRunOnAMonday", std::nullopt, 0, may2024(13, 9), true, 1},
     {"SecondStartOnTheSameMonday", may2024(13, 9), 1, may2024(13, 21), false, 1},
+    // A damaged mark is still "not 0": the week renewed this morning stays renewed.
+    {"SecondStartOnTheSameMondayWithAnOddMark", may2024(13, 9), 5, may2024(13, 21), false, 5},
     {"NextMondayWithNoRunBetween", may2024(13, 9), 1, may2024(20, 8), true, 1},
     {"NextMondayAfterARunOnAnotherDay", may2024(13, 9), 0, may2024(20, 8), true, 1},
     {"SaturdayStampTuesdayStart", may2024(18, 12), 0, may2024(21, 9), true, 0},

@@ -189,6 +189,50 @@ TEST(Simulation, RemovingASupportWakesWhatRestsOnIt) {
   EXPECT_LT(sim.state(ball).position.y, -0.5f);
 }
 
+TEST(Simulation, ARollingBallComesToRestOnARollingResistantFloorAndSleeps) {
+  const struct {
+    float rollingFriction;
+    bool sleepsWithinFiveSeconds;
+  } cases[] = {{0.0f, false}, {0.1f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rollingFriction);
+    Simulation sim;
+    BodyDesc floor = court::floorBox();
+    floor.rollingFriction = c.rollingFriction;
+    sim.add(floor);
+    const BodyId ball = sim.add(court::ball(vec3(0, court::kBallRadius, 0), vec3(0, 0, 3)));
+    int steps = 0;
+    for (; steps < 250 && sim.state(ball).awake; ++steps) sim.step(kStep);
+    EXPECT_EQ(!sim.state(ball).awake, c.sleepsWithinFiveSeconds);
+    if (c.sleepsWithinFiveSeconds) {
+      EXPECT_LT(sim.state(ball).position.z, 4.0f);
+    }
+  }
+}
+
+TEST(Simulation, StepsWhereNothingMovesCostNoSolverCallAndKeepWhatTouches) {
+  Simulation sim;
+  BodyDesc pad = box(vec3(0, 0.05f, 0), vec3(0.5f, 0.05f, 0.5f));
+  pad.sensor = true;
+  const BodyId trigger = sim.add(pad);
+  sim.add(court::floorBox());
+  const BodyId ball = sim.add(court::ball(vec3(0, court::kBallRadius, 0), vec3(0.0f)));
+  int enters = 0;
+  for (int i = 0; i < 200 && sim.state(ball).awake; ++i) {
+    sim.step(kStep);
+    enters += entersBetween(sim, trigger, ball);
+  }
+  ASSERT_FALSE(sim.state(ball).awake);
+  EXPECT_EQ(enters, 1);
+  sim.step(kStep);
+  EXPECT_EQ(sim.lastStepCalls(), 0);
+  // Woken where it lies, the ball is still on the pad: no second enter.
+  sim.setVelocity(ball, vec3(0.01f, 0, 0));
+  sim.step(kStep);
+  EXPECT_GE(sim.lastStepCalls(), 1);
+  EXPECT_EQ(entersBetween(sim, trigger, ball), 0);
+}
+
 TEST(Simulation, ReplaceKeepsTouchingPairsWithoutANewEnter) {
   Simulation sim;
   sim.setGravity(vec3(0.0f));

@@ -127,13 +127,9 @@ TEST(PlayerRecord, OutOfRangeValuesReadAsTheDefaultWithAWarning) {
       {"Best", -40, [](const PreferenceStore& s) { return progress::read(s, keys::Best); }},
       {"Best", std::numeric_limits<std::int32_t>::min(),
        [](const PreferenceStore& s) { return progress::read(s, keys::Best); }},
-      {"mondaymark", 2,
-       [](const PreferenceStore& s) { return progress::read(s, keys::mondaymark); }},
       {"videoadviewcount", -1,
        [](const PreferenceStore& s) { return progress::read(s, keys::videoadviewcount); }},
       {"player", -3, [](const PreferenceStore& s) { return progress::read(s, keys::player); }},
-      {"Useragree", 7, [](const PreferenceStore& s) { return progress::read(s, keys::Useragree); }},
-      {"Buy4", 5, [](const PreferenceStore& s) { return progress::readBuy(s, 4); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
@@ -162,6 +158,44 @@ TEST(PlayerRecord, OutOfRangeValuesReadAsTheDefaultWithAWarning) {
   EXPECT_EQ(progress::read(store, keys::Best), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(progress::read(store, keys::mondaymark), 1);
   EXPECT_EQ(progress::readBuy(store, 0), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The 0/1 flags are only ever asked "is it 0": a damaged one keeps that reading (so a Monday
+// start does not renew a week already renewed, nor consent get asked again), with a warning.
+TEST(PlayerRecord, FlagsOutsideZeroAndOneKeepTheirReadingWithAWarning) {
+  const struct {
+    const char* key;
+    std::int32_t stored;
+    std::int32_t (*read)(const PreferenceStore&);
+  } cases[] = {
+      {"mondaymark", 5,
+       [](const PreferenceStore& s) { return progress::read(s, keys::mondaymark); }},
+      {"Useragree", 2, [](const PreferenceStore& s) { return progress::read(s, keys::Useragree); }},
+      {"Useragree", -1,
+       [](const PreferenceStore& s) { return progress::read(s, keys::Useragree); }},
+      {"Buy4", 5, [](const PreferenceStore& s) { return progress::readBuy(s, 4); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    PreferenceStore store({});
+    store.setInt(c.key, c.stored);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.read(store), c.stored);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("\"") + c.key + "\" is " + std::to_string(c.stored)),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(store.getInt(c.key, 0), c.stored) << "reading rewrites nothing";
+  }
+
+  PreferenceStore store({});
+  store.setString("mondaymark", "yes");  // not an integer: read as absent, without a word
+  store.setInt("Useragree", 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(progress::read(store, keys::mondaymark), 0);
+  EXPECT_EQ(progress::read(store, keys::Useragree), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

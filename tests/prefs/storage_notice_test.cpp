@@ -86,7 +86,7 @@ TEST_F(StorageNoticeTest, AFaultIsShownInEverySceneWhileItLasts) {
 
   notice_->sayUnsaved(2);
   run(0.1);
-  EXPECT_EQ(shown(), "还有2项进度未能保存");
+  EXPECT_EQ(shown(), "有2项进度保存失败");
 }
 
 TEST_F(StorageNoticeTest, ARepairIsShownForAFewSeconds) {

@@ -49,6 +49,21 @@ TEST_F(Consent, AgreeingStoresTheConsentFlushesAndShowsTheLoginControl) {
   EXPECT_TRUE(object("loginbutton").activeSelf());
 }
 
+TEST_F(Consent, ADamagedConsentFlagStillCountsAsGivenAndIsNotAskedAgain) {
+  app().prefs().setInt("Useragree", 2);
+  app().loadSceneNow("login");
+  frames(1);
+  EXPECT_FALSE(object("firstpanel").activeSelf());
+  EXPECT_TRUE(object("loginbutton").activeSelf());
+  EXPECT_EQ(app().prefs().getInt("Useragree", 0), 2) << "nothing rewrites it";
+  bool warned = false;
+  for (const auto& e : events_.of("log")) {
+    warned |= e["level"] == "warning" &&
+              e["text"].get<std::string>().find("Useragree") != std::string::npos;
+  }
+  EXPECT_TRUE(warned);
+}
+
 class Refusal : public ShellFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Refusal, QuitsAndStoresNothing) {

@@ -12,7 +12,7 @@ import path from "node:path";
 import { serve, launch, openPage, start, step } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
-const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
+const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const desktop = path.resolve(process.env.HOOPS_DESKTOP || "../../build/release/app/hoops");
 const kMeanLimit = 2;
 const kFarShareLimit = 0.03;

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { serve, launch, openPage, start, step, events, swipe, tap } from "./browser.mjs";
 
-const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
+const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 let server;
 let browser;
 

@@ -106,25 +106,6 @@
     ready: false,
     quit: false,
     step(frames) { Module._hoops_step(frames); },
-    // Where a player would touch the named object, {x, y} in CSS pixels, or null.
-    touchPoint(name) {
-      const text = Module.allocateUTF8(name);
-      const xy = Module._malloc(8);
-      const found = Module._hoops_touch_point(text, xy);
-      const out = found ? { x: Module.HEAPF32[xy >> 2], y: Module.HEAPF32[(xy >> 2) + 1] } : null;
-      Module._free(xy);
-      Module._free(text);
-      return out;
-    },
-    // A scoring swipe from what the screen shows: {press, release, frames}, or null.
-    planShot() {
-      const out = Module._malloc(20);
-      const found = Module._hoops_plan_shot(out);
-      const f = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 5);
-      const plan = found ? { press: { x: f[0], y: f[1] }, release: { x: f[2], y: f[3] }, frames: f[4] } : null;
-      Module._free(out);
-      return plan;
-    },
     // The last picture as {width, height, data: Uint8Array RGBA rows top to bottom}.
     readFrame() {
       const sizes = Module._malloc(8);

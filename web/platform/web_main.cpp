@@ -13,8 +13,6 @@
 #include <string>
 
 #include "app/bootstrap.h"
-#include "app/sim/bot.h"
-#include "app/sim/scenario_driver.h"
 #include "app/stand_in_screens.h"
 #include "engine/app/app.h"
 #include "engine/events/log.h"
@@ -24,6 +22,7 @@
 #include "frontend/render/frame_renderer.h"
 #include "web/platform/page_bridge.h"
 #include "web/platform/page_events.h"
+#include "web/platform/page_game.h"
 #include "web/platform/web_sounds.h"
 #include "web/text/font_text.h"
 
@@ -52,7 +51,6 @@ class WebGame {
   bool manual() const { return manual_; }
   engine::App& app() { return game_->app(); }
   const frontend::FrameRenderer& renderer() const { return *renderer_; }
-  const sim::Bot& planner() const { return *planner_; }
   /// An engine screen point in the page's CSS pixels (origin top left).
   engine::vec2 toPage(engine::vec2 screen) const;
 
@@ -70,7 +68,6 @@ class WebGame {
   std::unique_ptr<frontend::FrameRenderer> renderer_;
   std::unique_ptr<hoops::StandInScreens> screens_;
   std::unique_ptr<frontend::InputRouter> router_;
-  std::unique_ptr<sim::Bot> planner_;  ///< only plans swipes for the page's tests; never plays
   frontend::HostScreenView hostView_;
   web::PageEvents pageEvents_;
   web::WebSounds sounds_;
@@ -119,7 +116,6 @@ bool WebGame::start(std::string& error) {
   if (!renderer_) return false;
   screens_ = std::make_unique<hoops::StandInScreens>(game_->host(), app);
   router_ = std::make_unique<frontend::InputRouter>(app, screens_.get(), &hostView_);
-  planner_ = std::make_unique<sim::Bot>(app);
   app.setRenderHook([this] { render(); });
 
   const std::string scene = query("scene").value_or("");
@@ -258,6 +254,10 @@ void browserFrame() {
 
 }  // namespace
 
+engine::App* web::pageApp() { return theGame ? &theGame->app() : nullptr; }
+
+engine::vec2 web::toPagePixels(engine::vec2 screen) { return theGame->toPage(screen); }
+
 extern "C" {
 
 /// Runs `frames` frames of exactly 1/60 s at once (the page's tests and pictures).
@@ -276,34 +276,6 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* hoops_read_frame(int* width, int* height) {
   auto* out = static_cast<std::uint8_t*>(std::malloc(pixels.size()));
   std::copy(pixels.begin(), pixels.end(), out);
   return out;
-}
-
-/// Where a player would touch the named object, in CSS pixels; false when nothing active has
-/// that name.
-EMSCRIPTEN_KEEPALIVE bool hoops_touch_point(const char* name, float* xy) {
-  if (!theGame) return false;
-  const auto p = sim::touchPointOf(theGame->app(), name);
-  if (!p) return false;
-  const engine::vec2 page = theGame->toPage(*p);
-  xy[0] = page.x;
-  xy[1] = page.y;
-  return true;
-}
-
-/// A scoring swipe from what the screen shows now, as the runner's bot would make it: press x,
-/// y, release x, y (CSS pixels) and the frames between them; false while no ball is in hand.
-EMSCRIPTEN_KEEPALIVE bool hoops_plan_shot(float* out) {
-  if (!theGame) return false;
-  const auto plan = theGame->planner().plan(false);
-  if (!plan) return false;
-  const engine::vec2 press = theGame->toPage(plan->press);
-  const engine::vec2 release = theGame->toPage(plan->release);
-  out[0] = press.x;
-  out[1] = press.y;
-  out[2] = release.x;
-  out[3] = release.y;
-  out[4] = static_cast<float>(plan->swipeFrames);
-  return true;
 }
 
 }  // extern "C"

@@ -24,7 +24,14 @@ JniBridge::JniBridge(JavaVM* vm, JavaPlayer player, const std::vector<KnownClass
       if (const std::uint32_t id = local ? keep(e, local) : 0) classes_.emplace(k.name, id);
     }
   }
-  registerAnswerMethod();
+  const JavaPlayer& answers = this->player();
+  const JavaClassHandle cls = findClass(answers.playerClass);
+  JNIEnv* e = env();
+  if (!cls || !e) {
+    log::error("JNI: no player class " + answers.playerClass + "; host answers cannot arrive");
+  } else {
+    registerAnswers(e, static_cast<jclass>(reference(cls.id)), answers);
+  }
   std::lock_guard lock(gLiveMutex);
   if (gLive) log::warning("a second JNI bridge takes over the host's answers");
   gLive = this;
@@ -121,26 +128,28 @@ void JniBridge::invokeVoid(JavaObjectHandle object, std::string_view method,
   e->PopLocalFrame(nullptr);
 }
 
-void JniBridge::registerAnswerMethod() {
-  const JavaClassHandle cls = findClass(player().playerClass);
-  JNIEnv* e = env();
-  if (!cls || !e) {
-    log::error("JNI: no player class " + player().playerClass + "; host answers cannot arrive");
-    return;
-  }
-  std::string name = player().answerMethod;
+bool JniBridge::registerAnswers(JNIEnv* env, jclass playerClass, const JavaPlayer& player) {
+  std::string name = player.answerMethod;
   std::string signature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
   const JNINativeMethod native{name.data(), signature.data(),
                                reinterpret_cast<void*>(&JniBridge::onAnswer)};
-  e->RegisterNatives(static_cast<jclass>(reference(cls.id)), &native, 1);
-  clearException(e, "RegisterNatives " + player().playerClass + "." + name);
+  const jint result = env->RegisterNatives(playerClass, &native, 1);
+  return !clearException(env, "RegisterNatives " + player.playerClass + "." + name) &&
+         result == JNI_OK;
 }
 
 void JNICALL JniBridge::onAnswer(JNIEnv* env, jclass, jstring object, jstring method,
                                  jstring message) {
   HostMessage answer{fromJava(env, object), fromJava(env, method), fromJava(env, message)};
-  std::lock_guard lock(gLiveMutex);
-  if (gLive) gLive->deliver(std::move(answer));
+  std::unique_lock lock(gLiveMutex);
+  if (gLive) {
+    gLive->deliver(std::move(answer));
+    return;
+  }
+  lock.unlock();
+  // On the host's thread: the line goes to the log sink, never into a game.
+  log::warning("host answer " + answer.object + "." + answer.method +
+               " dropped: no game is running to receive it");
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct KnownClass {
 /// desktopJvm()), is built and called on the main thread, keeps global references to what it
 /// looks up, clears and logs any Java exception after each call, and converts texts through
 /// UTF-16. It registers the player class's native answer method, which may be called from any
-/// Java thread and posts to the connected queue.
+/// Java thread and posts to the connected queue of the bridge alive at the time.
 class JniBridge : public JavaBridge {
  public:
   /// `known`: classes found already, on a thread whose class loader sees the application's
@@ -35,6 +35,11 @@ class JniBridge : public JavaBridge {
   /// The global reference behind a handle (for tests that talk to Java directly); null if none.
   jobject reference(std::uint32_t id) const;
 
+  /// Registers the native answer method on `playerClass`: a library loaded by the host does it
+  /// at load, so that an answer sent before any bridge exists is dropped with a log line instead
+  /// of failing in the host's thread. False (logged) when the class lacks the method.
+  static bool registerAnswers(JNIEnv* env, jclass playerClass, const JavaPlayer& player);
+
  protected:
   void invokeVoid(JavaObjectHandle object, std::string_view method,
                   std::span<const JavaArg> args) override;
@@ -44,7 +49,6 @@ class JniBridge : public JavaBridge {
                                jstring message);
   JNIEnv* env() const;
   std::uint32_t keep(JNIEnv* env, jobject local);
-  void registerAnswerMethod();
 
   JavaVM* vm_;
   std::vector<jobject> refs_;  ///< global references; a handle is an index plus one

@@ -10,7 +10,8 @@ public final class HostPlayer {
 
   /**
    * Posts an answer to the operation {@code method} of the scene object {@code object}; the
-   * engine's bridge registers it and delivers the answer on the game's main thread.
+   * game's library binds it when it is loaded and delivers the answer on the game's main thread
+   * (dropped, with a log line, while no game runs).
    */
   public static native void sendMessage(String object, String method, String message);
 

@@ -52,17 +52,5 @@ public final class GameLib {
   /** The events collected since the last call. */
   public static native String takeEvents();
 
-  /**
-   * Where a perfect player would press and let go now, for automated play tests: {press x, press
-   * y, release x, release y, frames of the swipe}, or null while no ball waits in the hand.
-   */
-  public static native float[] aim();
-
-  /**
-   * Where to touch the shown object {@code name} (a button, or the ball), for automated tests:
-   * {x, y} in surface pixels from the top left, or null when nothing of that name is shown.
-   */
-  public static native float[] locate(String name);
-
   private GameLib() {}
 }

@@ -13,6 +13,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.CopyOnWriteArrayList;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.Predicate;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -21,7 +22,9 @@ import java.util.regex.Pattern;
  * Drives the game's native library the way a phone's activity does: it loads the library, creates
  * the game, feeds it frames and touches, pauses it and destroys it, while the stand-in host
  * activity answers the SDK requests. One mode a run: {@code play DIR}, {@code reopen DIR BEST}
- * (started by play in a fresh JVM) and {@code cycles DIR}. Exits 1 with a message on a failure.
+ * (started by play in a fresh JVM) and {@code cycles DIR} drive the tests' build of the library,
+ * whose probes say where to touch; {@code threads DIR} and {@code early DIR} need none and run
+ * on the library as it ships. Exits 1 with a message on a failure.
  */
 public final class PhoneHostTest {
   private static final int WIDTH = 540;
@@ -39,6 +42,8 @@ public final class PhoneHostTest {
       case "play" -> test.play(Path.of(args[1]));
       case "reopen" -> test.reopen(Path.of(args[1]), Integer.parseInt(args[2]));
       case "cycles" -> test.cycles(Path.of(args[1]));
+      case "threads" -> test.threads(Path.of(args[1]));
+      case "early" -> test.early(Path.of(args[1]));
       default -> fail("unknown mode " + args[0]);
     }
     System.out.println("ok: " + args[0]);
@@ -156,12 +161,101 @@ public final class PhoneHostTest {
     check(held == 0, held + " activities are still held by the game after destroy");
   }
 
+  /**
+   * Another host thread calls every entry point again and again while the game's thread runs
+   * frames and collects events: each call is refused with a line in the host's log, and nothing
+   * of the game is touched from there (under the sanitizers a stray write is caught).
+   */
+  private void threads(Path dir) throws Exception {
+    HostActivity host = HostActivity.start("player-1", "channel-9");
+    AtomicInteger refused = new AtomicInteger();
+    AtomicInteger exists = new AtomicInteger();
+    EngineLog log = (level, text) -> {
+      if (text.contains("ignored: called from another thread")) {
+        refused.incrementAndGet();
+      } else if (text.contains("create ignored: the game exists already")) {
+        exists.incrementAndGet();
+      }
+    };
+    GameLib.setLog(log);
+    check(GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, 3), "create");
+    GameLib.watchEvents(true);
+    step(30);
+
+    final int calls = 10_000;
+    AtomicInteger answered = new AtomicInteger();
+    Thread other = new Thread(() -> {
+      for (int i = 0; i < calls; i++) {
+        GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, i);
+        GameLib.frame(FRAME);
+        GameLib.touch(GameLib.ACTION_DOWN, 0, 10, 10);
+        GameLib.back();
+        GameLib.pause();
+        GameLib.resume();
+        if (GameLib.quitRequested()) {
+          answered.incrementAndGet();
+        }
+        GameLib.watchEvents(i % 2 == 0);
+        if (!GameLib.takeEvents().isEmpty()) {
+          answered.incrementAndGet();
+        }
+        GameLib.setLog(log);
+        GameLib.destroy();
+      }
+    });
+    other.start();
+    while (other.isAlive()) {
+      step(1);
+    }
+    other.join();
+    System.out.println(frames + " frames ran while the other thread called in");
+    step(30);
+
+    String all = take();
+    check(!all.isEmpty(), "the game's thread kept collecting its events");
+    for (String line : all.split("\n")) {
+      check(line.startsWith("{") && line.endsWith("}"), "a whole event line: " + line);
+      check(!line.contains("another thread"), "a refusal reached the game's events: " + line);
+    }
+    check(answered.get() == 0, answered.get() + " calls from another thread were answered");
+    check(refused.get() == 9 * calls, "refusals logged: " + refused.get() + " of " + 9 * calls);
+    check(exists.get() == calls, "refused creates logged: " + exists.get() + " of " + calls);
+    GameLib.destroy();
+    check(GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, 4), "a new game after destroy");
+    GameLib.destroy();
+    host.finish();
+  }
+
+  /** A host answer sent before the game exists, or after it ended, is dropped with a line. */
+  private void early(Path dir) throws Exception {
+    List<String> hostLog = new CopyOnWriteArrayList<>();
+    GameLib.setLog((level, text) -> hostLog.add(level + " " + text));
+    HostPlayer.sendMessage("ADManager", "getChannelIdCb", "{\"code\":0,\"channelId\":\"9\"}");
+    check(hostLog.stream().anyMatch(l -> l.startsWith(EngineLog.WARNING + " host answer ADManager"
+        + ".getChannelIdCb dropped")), "the early answer is dropped with a line: " + hostLog);
+
+    HostActivity host = HostActivity.start("player-1", "channel-9");
+    check(GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, 5), "create");
+    GameLib.watchEvents(true);
+    step(30);
+    host.awaitAnswers();
+    step(5);
+    check(seen(e -> e.contains("\"ev\":\"message\"") && e.contains("getChannelIdCb")),
+        "the game's own request is answered once it runs");
+    GameLib.destroy();
+    hostLog.clear();
+    HostPlayer.sendMessage("ADManager", "exitCb", "{\"code\":0}");
+    check(hostLog.stream().anyMatch(l -> l.contains("ADManager.exitCb dropped")),
+        "an answer after destroy is dropped with a line: " + hostLog);
+    host.finish();
+  }
+
   /** From the first screen to the game scene: agreement, consent if asked, login, a ball. */
   private void enterGame(HostActivity host) throws Exception {
     step(30);
     tap("yes");
     step(150);
-    if (GameLib.locate("yes") != null) {
+    if (GameProbe.locate("yes") != null) {
       tap("yes");
       step(30);
     }
@@ -177,13 +271,13 @@ public final class PhoneHostTest {
 
   /** One swipe from the ball in hand, once the aim has settled; false when there is none. */
   private boolean shoot() {
-    float[] aim = GameLib.aim();
+    float[] aim = GameProbe.aim();
     if (aim == null) {
       step(1);
       return false;
     }
     step(5);
-    float[] again = GameLib.aim();
+    float[] again = GameProbe.aim();
     if (again == null || Math.abs(again[0] - aim[0]) > 0.5f || Math.abs(again[1] - aim[1]) > 0.5f) {
       return false; // the shooter is still moving to its position
     }
@@ -206,7 +300,7 @@ public final class PhoneHostTest {
   }
 
   private void tap(String name) {
-    float[] at = GameLib.locate(name);
+    float[] at = GameProbe.locate(name);
     check(at != null, "nothing called " + name + " to tap");
     GameLib.touch(GameLib.ACTION_DOWN, 0, at[0], at[1]);
     step(1);
