@@ -67,7 +67,7 @@ pids=()
 run serve web_sh_serves & pids+=($!)
 run page node bench/web/page_figures.mjs & pids+=($!)
 run logic node bench/web/logic_ratio.mjs & pids+=($!)
-run test bash scripts/web.sh --test >/dev/null 2>&1 & tests=$!
+run test bash scripts/web.sh --test & tests=$!
 failed=0
 for pid in "${pids[@]}" "$tests"; do wait "$pid" || failed=1; done
 # The browser tests' own report, whole, last.

@@ -143,7 +143,8 @@ test("the screen stays on while the level's clock runs and is let go when it sto
   }
   assert.equal(await page.evaluate(() => wakeLocks.asked), 1, "one lock for the whole run");
   // No more frames: the clock stands (as under a pause or the level's end), the lock goes.
-  await page.waitForFunction(() => wakeLocks.held === 0, { timeout: 10000 });
+  // Polled on a timer: a page that draws nothing gives no animation frames to poll on.
+  await page.waitForFunction(() => wakeLocks.held === 0, { timeout: 10000, polling: 100 });
   assert.deepEqual(page.errors, []);
   await context.close();
 });
