@@ -74,7 +74,12 @@
       if (this.asked || (this.lock && !this.lock.released) || !navigator.wakeLock) return;
       this.asked = true;
       navigator.wakeLock.request("screen").then(
-        (lock) => { this.lock = lock; this.asked = false; },
+        (lock) => {
+          this.lock = lock;
+          // The clock stopped while the browser was answering.
+          if (!this.asked) this.release();
+          this.asked = false;
+        },
         () => {}  // refused (a hidden page, a policy): asked again once this run of the clock stops
       );
     },
