@@ -40,6 +40,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
       "otherwise.",
       c.common);
   cli->add_flag("--mute", c.desktop.mute, "No sound");
+  cli->add_flag("!--no-music", c.desktop.music, "No music loop (the game's sounds stay)");
   cli->add_option_function<std::string>(
          "--size",
          [&](const std::string& v) {
@@ -61,6 +62,11 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
          "Interface font (default: WenQuanYi Micro Hei through fontconfig)")
       ->type_name("FILE");
   cli->add_option_function<std::string>(
+         "--lang", [&](const std::string& v) { c.english = v == "en"; },
+         "Interface language: zh (the default) or en; kept for the next start")
+      ->check(CLI::IsMember({"zh", "en"}))
+      ->option_text("zh|en");
+  cli->add_option_function<std::string>(
          "--screenshot", [&](const std::string& v) { c.screenshot = v; },
          "Render offscreen and write a PNG instead of opening a window")
       ->type_name("FILE");
@@ -72,7 +78,8 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
 
   cli->footer(
       "Keys: Escape or Backspace the back key (closes a sheet, or asks whether to quit), M sound "
-      "off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events over the game.\n" +
+      "off and on, N music off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events "
+      "over the game.\n" +
       cli->get_footer());
   if (const auto exit = parseCommandLine(*cli, argc, argv)) return *exit;
   if (!c.screenshot.empty()) {

@@ -22,8 +22,8 @@ namespace frontend {
 class EventOverlay;
 class HostScreenView;
 
-/// One picture of the game: the 3D scene, the UI canvases, the fader and the host's own
-/// screens, drawn into an offscreen frame of the viewport's size.
+/// One picture of the game: the 3D scene, the UI canvases, the fader, the pause notice and
+/// the host's own screens, drawn into an offscreen frame of the viewport's size.
 class FrameRenderer {
  public:
   /// Builds the GL resources (needs a current context); null with `error` set on failure.
@@ -33,6 +33,7 @@ class FrameRenderer {
     const HostScreenView* view = nullptr;
     HostScreenState screen;
     const EventOverlay* events = nullptr;  ///< the debug overlay; null or hidden: none
+    bool paused = false;                   ///< the game stands still: the pause notice
   };
   /// Draws `app` into a frame at `pixels` (resized as needed) and leaves it bound. `pointer`
   /// in engine screen pixels gives hover feedback.
@@ -40,16 +41,16 @@ class FrameRenderer {
             const Overlay& overlay);
 
   /// The frame last drawn.
-  const FrameTarget& target() const { return targets_[drawn_]; }
+  const FrameTarget& target() const { return target_; }
   const SceneStats& sceneStats() const { return scene_.stats(); }
   int uiDrawCalls() const { return batch_.drawCalls(); }
+  /// The interface's words (null: as the game sets them).
+  void setTranslation(engine::Translation* translation) { painter_.setTranslation(translation); }
 
  private:
   explicit FrameRenderer(TextSource& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
-  /// Drawn in turn: while one picture is rasterized, the next one is started in the other.
-  FrameTarget targets_[2];
-  int drawn_ = 0;
+  FrameTarget target_;
   SceneRenderer scene_;
   UiBatch batch_;
   TextCache text_;
