@@ -93,10 +93,12 @@ case "$mode" in
     ninja -C build/web -j "$jobs" hoops_test_page
     browser_driver
     export HOOPS_DESKTOP=$root/$native/app/hoops HOOPS_NATIVE_SIM=$root/$native/app/hoops-sim
+    # Every file runs, whatever an earlier one found.
+    failed=0
     for t in tests/web/*_test.mjs; do
-      (cd tests/web && node --test "$(basename "$t")")
+      (cd tests/web && node --test "$(basename "$t")") || failed=1
     done
-    exit 0
+    exit "$failed"
     ;;
   --figures)
     if [ "$figures" != logic ]; then
