@@ -266,8 +266,9 @@
     if (!registration || !registration.waiting) return false;
     const changed = new Promise((resolve) => offline.addEventListener("controllerchange", () => resolve(true), { once: true }));
     registration.waiting.postMessage("take-over");
-    // Should the handover not come, this start goes on with the build it has.
-    const took = await Promise.race([changed, new Promise((resolve) => setTimeout(() => resolve(false), 2000))]);
+    // The handover is local (no network); should it not come within seconds, this start goes on
+    // with the build it has and the next one tries again.
+    const took = await Promise.race([changed, new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
     if (took) location.reload();
     return took;
   }
