@@ -263,7 +263,22 @@
   async function takeOver() {
     if (!offline || !offline.controller) return false;
     const registration = await offline.getRegistration();
-    if (!registration || !registration.waiting) return false;
+    if (!registration || !registration.waiting) {
+      // A newer build may have taken over on this page's way in (the browser hands over once
+      // the last page of the old one has gone).
+      const mine = document.querySelector('meta[name="hoops-build"]');
+      const active = registration && registration.active;
+      if (!mine || !active) return false;
+      const current = await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (event) => resolve(event.data);
+        active.postMessage("build?", [channel.port2]);
+        setTimeout(() => resolve(mine.content), 2000);
+      });
+      if (current === mine.content) return false;
+      location.reload();
+      return true;
+    }
     const changed = new Promise((resolve) => offline.addEventListener("controllerchange", () => resolve(true), { once: true }));
     registration.waiting.postMessage("take-over");
     // The handover is local (no network); should it not come within seconds, this start goes on
@@ -275,9 +290,15 @@
 
   takeOver()
     .catch(() => false)
-    .then((reloading) => { if (!reloading) load(); });
+    .then((reloading) => {
+      if (reloading) return;
+      load();
+      watchForBuilds();
+    });
 
-  if (offline) {
+  // Registered once the handover is decided: its update check would queue the handover behind it.
+  function watchForBuilds() {
+    if (!offline) return;
     // The browser looks for a new sw.js at every start; a game left open looks again whenever
     // it comes back into view. Never through the HTTP cache.
     offline.register("sw.js", { updateViaCache: "none" }).then(

@@ -23,16 +23,27 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("message", (event) => {
   if (event.data === "take-over") self.skipWaiting();
+  if (event.data === "build?" && event.ports[0]) event.ports[0].postMessage(BUILD);
 });
 
-// The address's query (?scene=, ?manual=) names no other file.
+// The page is told the build it comes from (a meta element), and may ask the active worker for
+// its build ("build?"): when a newer one took over while the page was on its way, the page
+// starts again rather than load another build's program. The address's query (?scene=,
+// ?manual=) names no other file.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== self.location.origin) return;
   event.respondWith(
     caches
       .open(CACHE)
       .then((cache) => cache.match(request, { ignoreSearch: true }))
-      .then((kept) => kept || fetch(request))
+      .then((kept) => {
+        if (!kept) return fetch(request);
+        if (request.mode !== "navigate") return kept;
+        return kept.text().then((page) => new Response(
+          page.replace("<head>", `<head>\n<meta name="hoops-build" content="${BUILD}">`),
+          { headers: kept.headers }));
+      })
   );
 });
