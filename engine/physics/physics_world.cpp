@@ -125,9 +125,11 @@ void Physics::World::sync() {
 
 void Physics::World::syncEntry(PhysicsEntry& e) {
   GameObject* object = e.object.get();
-  const std::size_t attached = e.colliders.size();
-  std::erase_if(e.colliders, [](const Handle<Collider>& h) { return !h; });
-  if (e.colliders.size() != attached) e.dirty = true;
+  // Colliders leave through detach as they are disabled or destroyed, which marks the entry:
+  // only a marked entry can hold a dead one.
+  if (e.dirty || !object) {
+    std::erase_if(e.colliders, [](const Handle<Collider>& h) { return !h; });
+  }
   Rigidbody* rb = e.rigidbody.get();
   if (!rb && e.rigidbody != Handle<Rigidbody>()) {
     e.rigidbody = {};
@@ -250,12 +252,16 @@ void Physics::World::pushMotion(PhysicsEntry& e, Rigidbody& rb) {
 }
 
 void Physics::World::writeBack() {
-  for (auto& e : entries) {
-    if (!e->driven) continue;
+  // A body that slept through the step left its transform and velocities as they were.
+  for (const physics::BodyId id : sim.moved()) {
+    const auto it = byBody.find(id);
+    if (it == byBody.end()) continue;
+    PhysicsEntry* e = it->second;
+    if (!e->driven || e->main != id) continue;
     Rigidbody* rb = e->rigidbody.get();
     GameObject* object = e->object.get();
     if (!rb || !object) continue;
-    const physics::BodyState m = sim.state(e->main);
+    const physics::BodyState m = sim.state(id);
     if (m.awake) {
       Transform& t = object->transform();
       t.setPositionAndRotation(m.position, m.rotation);

@@ -129,6 +129,9 @@ class Simulation {
   const std::vector<Contact>& enters() const;
   /// Nearest non-sensor hit along `direction` (unit) within `maxDistance`.
   std::optional<RayHit> raycast(const vec3& origin, const vec3& direction, float maxDistance) const;
+  /// Dynamic bodies that were awake at the start or the end of the last step, by increasing id:
+  /// the only ones whose pose or velocities the step may have changed.
+  const std::vector<BodyId>& moved() const;
   /// Solver calls made by the last step: one, more when an impact split it, none when nothing
   /// moved.
   int lastStepCalls() const;

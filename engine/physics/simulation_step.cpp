@@ -226,11 +226,13 @@ bool Simulation::Impl::anythingMoves() const {
 void Simulation::step(float dt) {
   Impl& s = *impl_;
   s.enters.clear();
+  s.moved.clear();
   s.calls = 0;
   // Nothing happens in an empty step, nor in one where every body lies still as it was left:
   // in particular nothing stops touching.
   if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
   s.changed = false;
+  for (auto& b : s.bodies) b->awakeAtStart = b->dynamic() && b->rigid->isActive();
   s.stepTouching.clear();
   s.stepTouchingSet.clear();
   float remaining = dt;
@@ -254,7 +256,11 @@ void Simulation::step(float dt) {
       remaining -= r;
     }
   }
-  for (auto& b : s.bodies) b->force = b->torque = btVector3(0, 0, 0);
+  for (auto& b : s.bodies) {
+    b->force = b->torque = btVector3(0, 0, 0);
+    // A body that fell asleep during the step moved before it did, and Bullet stopped it.
+    if (b->dynamic() && (b->awakeAtStart || b->rigid->isActive())) s.moved.push_back(b->id);
+  }
   s.touching = s.stepTouching;
   std::sort(s.touching.begin(), s.touching.end());
 }
