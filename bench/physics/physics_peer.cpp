@@ -106,6 +106,8 @@ struct Court {
       info.m_angularDamping = kBallAngularDamping;
       balls.push_back(std::make_unique<btRigidBody>(info));
       balls.back()->setContactProcessingThreshold(0);
+      // A sphere feels no gyroscopic torque.
+      balls.back()->setFlags(balls.back()->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
       balls.back()->setUserIndex(i);
     }
     inGate.assign(balls.size(), false);
