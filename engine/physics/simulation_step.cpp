@@ -124,13 +124,14 @@ std::optional<float> Simulation::Impl::earliestImpact(float horizon) const {
     lo -= pad;
     hi += pad;
 
-    for (const auto& target : bodies) {
-      if (!target->solidTarget() || target.get() == fast.get()) continue;
+    const float grow = sw.radius - skin;
+    for (const Body* target : targets) {
+      if (target == fast.get()) continue;
       const btBroadphaseProxy* proxy = target->object->getBroadphaseHandle();
       if (!proxy || !overlaps(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
       const btTransform& pose = target->object->getWorldTransform();
       for (const Shape& s : target->desc.shapes) {
-        const auto impact = impactOn(sw, s, pose, sw.radius - skin, horizon);
+        const auto impact = impactOn(sw, s, pose, grow, horizon);
         if (!impact) continue;
         // How far the rest of the call would carry the ball into the target: sinking no
         // deeper than the split depth (a ball rolling on the floor) is left to the solver.
@@ -216,6 +217,15 @@ void Simulation::Impl::collectTouching() {
   }
 }
 
+void Simulation::Impl::refreshTargets() {
+  if (!targetsStale) return;
+  targets.clear();
+  for (const auto& b : bodies) {
+    if (b->solidTarget()) targets.push_back(b.get());
+  }
+  targetsStale = false;
+}
+
 bool Simulation::Impl::anythingMoves() const {
   // Velocities, forces and impulses wake their body, so an awake dynamic body is the only
   // motion left once nothing was changed from outside.
@@ -232,6 +242,7 @@ void Simulation::step(float dt) {
   // in particular nothing stops touching.
   if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
   s.changed = false;
+  s.refreshTargets();
   for (auto& b : s.bodies) b->awakeAtStart = b->dynamic() && b->rigid->isActive();
   s.stepTouching.clear();
   s.stepTouchingSet.clear();
