@@ -11,8 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kKnown[] = {"sound",      "volume",      "music",
-                                       "fullscreen", "windowWidth", "windowHeight"};
+constexpr std::string_view kKnown[] = {"sound",    "volume",      "music",       "fullscreen",
+                                       "language", "windowWidth", "windowHeight"};
 constexpr int kMaxWindowSide = 8192;
 constexpr int kMinWindowSide = 90;
 
@@ -53,6 +53,13 @@ PlayerOptions parsePlayerOptions(std::string_view text, const std::string& origi
   readFlag(doc, "sound", options.sound, origin);
   readFlag(doc, "music", options.music, origin);
   readFlag(doc, "fullscreen", options.fullscreen, origin);
+  if (const auto it = doc.find("language"); it != doc.end()) {
+    if (it->is_string() && (*it == "zh" || *it == "en")) {
+      options.english = *it == "en";
+    } else {
+      warn(origin, "\"language\" is not \"zh\" or \"en\"");
+    }
+  }
   if (const auto it = doc.find("volume"); it != doc.end()) {
     if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1) {
       options.volume = it->get<float>();
@@ -79,7 +86,8 @@ std::string playerOptionsJson(const PlayerOptions& options) {
   json doc = {{"sound", options.sound},
               {"volume", options.volume},
               {"music", options.music},
-              {"fullscreen", options.fullscreen}};
+              {"fullscreen", options.fullscreen},
+              {"language", options.english ? "en" : "zh"}};
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     doc["windowWidth"] = options.windowWidth;
     doc["windowHeight"] = options.windowHeight;

@@ -12,7 +12,8 @@ struct PlayerOptions {
   float volume = 1;  ///< 0 to 1
   bool music = true;
   bool fullscreen = false;
-  int windowWidth = 0;  ///< 0: the window's default size
+  bool english = false;  ///< the interface in English instead of Chinese
+  int windowWidth = 0;   ///< 0: the window's default size
   int windowHeight = 0;
 
   bool operator==(const PlayerOptions&) const = default;

@@ -2,6 +2,7 @@
 
 #include "engine/app/app.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 
 namespace game {
 
@@ -10,7 +11,9 @@ void CamFollow::lateUpdate() {
   if (!followed) return;
   const float dt = app().time().deltaTime();
   engine::Transform& self = transform();
-  const engine::vec3 targetPos = followed->position();
+  // The target as drawn, between physics steps: trailing its stepped pose would shake the
+  // picture against the ball on every step.
+  const engine::vec3 targetPos = engine::drawnPosition(*followed);
 
   // lerpAngle takes the short way across the 0/360 seam.
   const float heading =

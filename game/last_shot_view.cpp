@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 #include "game/cam_follow.h"
 #include "game/game_mgr.h"
 
@@ -27,7 +28,7 @@ void LastShotView::lateUpdate() {
     // already moved the rig in this one.
     following_ = true;
     returning_ = false;
-    cam->lookAt(ball->position());
+    cam->lookAt(engine::drawnPosition(*ball));
     return;
   }
   if (following_) {

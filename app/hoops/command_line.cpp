@@ -61,6 +61,11 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
          "Interface font (default: WenQuanYi Micro Hei through fontconfig)")
       ->type_name("FILE");
   cli->add_option_function<std::string>(
+         "--lang", [&](const std::string& v) { c.english = v == "en"; },
+         "Interface language: zh (the default) or en; kept for the next start")
+      ->check(CLI::IsMember({"zh", "en"}))
+      ->option_text("zh|en");
+  cli->add_option_function<std::string>(
          "--screenshot", [&](const std::string& v) { c.screenshot = v; },
          "Render offscreen and write a PNG instead of opening a window")
       ->type_name("FILE");

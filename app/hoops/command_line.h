@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "app/cli/common_options.h"
@@ -14,6 +15,7 @@ struct DesktopCommandLine {
   std::filesystem::path screenshot;  ///< non-empty: render offscreen and write this PNG
   double screenshotAfter = 2.0;      ///< seconds of play before the screenshot
   bool sizeGiven = false;            ///< --size named the window's size
+  std::optional<bool> english;       ///< --lang: true for English, false for Chinese
   CommonOptions common;              ///< scenario, data directory, settings, scene, events
 };
 

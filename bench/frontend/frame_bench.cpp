@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,38 @@ void frameCount(benchmark::internal::Benchmark* b) {
   b->Iterations(std::atoi(n))->Repetitions(1);
 }
 
+/// What a frame costs a GPU, whatever the rasterizer's timings: draw calls, the fragments
+/// rasterized (the pipeline statistics query, -1 where the driver has none; llvmpipe counts
+/// them before the depth test) and the shaded pixels, those that pass the depth test, which is
+/// what a GPU that tests depth before shading shades.
+void countFrameCost(benchmark::State& state, const std::function<void()>& drawFrame) {
+  constexpr GLenum kFragmentInvocations = 0x82F4;  // GL_FRAGMENT_SHADER_INVOCATIONS_ARB
+  GLuint queries[2] = {0, 0};
+  glGenQueries(2, queries);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glBeginQuery(kFragmentInvocations, queries[0]);
+  const bool counted = glGetError() == GL_NO_ERROR;
+  glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
+  drawFrame();
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint64 n = 0;
+  glGetQueryObjectui64v(queries[1], GL_QUERY_RESULT, &n);
+  state.counters["shadedPixels"] = static_cast<double>(n);
+  double fragments = -1;
+  if (counted) {
+    glEndQuery(kFragmentInvocations);
+    glGetQueryObjectui64v(queries[0], GL_QUERY_RESULT, &n);
+    fragments = static_cast<double>(n);
+  }
+  glDeleteQueries(2, queries);
+  const frontend::FrameRenderer& renderer = desktop().renderer();
+  state.counters["drawCalls"] =
+      static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+  state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
+  state.counters["fragments"] = fragments;
+}
+
 void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bool simulate) {
   frontend::FrameRenderer& renderer = desktop().renderer();
   for (int i = 0; i < 10; ++i) renderer.draw(app, size, std::nullopt, {});  // caches warm
@@ -50,9 +83,10 @@ void drawFrames(benchmark::State& state, engine::App& app, engine::vec2 size, bo
     renderer.draw(app, size, std::nullopt, {});
     glFinish();
   }
-  state.counters["triangles"] = static_cast<double>(renderer.sceneStats().triangles);
-  state.counters["drawCalls"] =
-      static_cast<double>(renderer.sceneStats().drawCalls + renderer.uiDrawCalls());
+  countFrameCost(state, [&] {
+    if (simulate) app.frame(1.0f / 60.0f);
+    renderer.draw(app, size, std::nullopt, {});
+  });
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -70,8 +104,8 @@ BENCHMARK(BM_GameSceneFrame)
     ->UseRealTime()
     ->Apply(frameCount);
 
-// The same frame while the camera moves (as it does between shooting positions): no mesh can
-// be copied from the frame before, every one is shaded (only the background is copied).
+// The same frame while the camera moves (as it does between shooting positions and in most
+// frames of play); every frame is drawn whole, so it should cost what a still one does.
 void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
   const testing_support::TempDir data;
   hoops::Game game({data.path()});
@@ -87,6 +121,11 @@ void BM_GameSceneFrameCameraMoving(benchmark::State& state) {
     renderer.draw(game.app(), {540, 960}, std::nullopt, {});
     glFinish();
   }
+  countFrameCost(state, [&] {
+    nudge = -nudge;
+    camera->transform().setPosition(at + engine::vec3(nudge, 0, 0));
+    renderer.draw(game.app(), {540, 960}, std::nullopt, {});
+  });
 }
 BENCHMARK(BM_GameSceneFrameCameraMoving)
     ->Unit(benchmark::kMillisecond)

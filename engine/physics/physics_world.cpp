@@ -262,11 +262,15 @@ void Physics::World::writeBack() {
     GameObject* object = e->object.get();
     if (!rb || !object) continue;
     const physics::BodyState m = sim.state(id);
+    Transform& t = object->transform();
+    // What the step started from (where code put the body, if it did) is kept for drawing.
+    rb->stepStartPosition_ = t.position();
+    rb->stepStartRotation_ = t.rotation();
     if (m.awake) {
-      Transform& t = object->transform();
       t.setPositionAndRotation(m.position, m.rotation);
       e->stamp = poseStamp(t);
     }
+    rb->steppedStamp_ = poseStamp(t);
     rb->velocity_ = m.velocity;
     rb->angularVelocity_ = m.angularVelocity;
   }

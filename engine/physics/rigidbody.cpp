@@ -4,6 +4,7 @@
 
 #include "engine/app/app.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -15,6 +16,25 @@ void Rigidbody::setKinematic(bool kinematic) {
     velocity_ = angularVelocity_ = vec3(0.0f);
     pendingForce_ = pendingTorque_ = pendingAngularImpulse_ = vec3(0.0f);
   }
+}
+
+void Rigidbody::drawnPose(float alpha, vec3& position, quat& rotation) const {
+  const Transform& t = gameObject().transform();
+  position = t.position();
+  rotation = t.rotation();
+  if (steppedStamp_ == 0 || poseStamp(t) != steppedStamp_) return;
+  const float a = std::clamp(alpha, 0.0f, 1.0f);
+  position = glm::mix(stepStartPosition_, position, a);
+  rotation = slerp(stepStartRotation_, rotation, a);
+}
+
+vec3 drawnPosition(const Transform& t) {
+  const auto* body = t.gameObject().getComponent<Rigidbody>();
+  if (!body || !body->alive()) return t.position();
+  vec3 position;
+  quat rotation;
+  body->drawnPose(body->app().time().stepFraction(), position, rotation);
+  return position;
 }
 
 vec3 Rigidbody::velocity() const { return velocity_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 
@@ -38,6 +40,12 @@ class Rigidbody : public Component {
   /// The angular counterpart of addForce (N·m; Acceleration and VelocityChange ignore inertia).
   void addTorque(const vec3& torque, ForceMode mode = ForceMode::Force);
 
+  /// Where the body is seen `alpha` (0..1) of the way from its pose before the last physics
+  /// step to its pose after it, for drawing between steps (the transform keeps the stepped
+  /// pose, which the game reads). Before its first step, and once code has moved the transform
+  /// since the last one (a teleport, a pooled copy taken), it is seen where the transform is.
+  void drawnPose(float alpha, vec3& position, quat& rotation) const;
+
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
@@ -53,6 +61,15 @@ class Rigidbody : public Component {
   // Set when code changed a velocity since the last step, so the step takes it over.
   bool velocityWritten_ = false;
   bool angularVelocityWritten_ = false;
+  // The pose the last step started from, and the transform's pose stamp it left behind.
+  vec3 stepStartPosition_{0, 0, 0};
+  quat stepStartRotation_{1, 0, 0, 0};
+  std::uint64_t steppedStamp_ = 0;
 };
+
+/// Where `t` is seen now: between its body's last two physics steps when it has one (see
+/// Rigidbody::drawnPose), else where it is. For what follows a body on the screen, such as a
+/// camera, so that it moves with the body as drawn rather than by whole steps.
+vec3 drawnPosition(const Transform& t);
 
 }  // namespace engine

@@ -23,11 +23,17 @@ enum class MeshKind {
   /// A half court of x by z metres with painted lines; the baseline is the +z edge and the
   /// basket stands over the middle of it, 1.575 m inside.
   Court,
+  /// A wooden floor of x by z metres (facing up) without lines; its planks run along z on the
+  /// same world grid as the court's, so the two floors meet without a seam.
+  Parquet,
   /// Glass board of x by y by z metres with a white frame and the shooter's square in the
   /// lower middle; drawn as glass when its material is transparent.
   Backboard,
   /// An irregular piece of broken glass fitting an x by y by z box.
   Shard,
+  /// A row of seated spectators in silhouette, x metres long, heads y metres over the seats,
+  /// facing -z: only the faces they show the court are built.
+  Crowd,
 };
 
 /// Number of ball skins the frontend paints (Material::skin 0 .. kBallSkinCount - 1).
@@ -47,6 +53,14 @@ class Material : public Object {
   int skin = 0;
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, vec4, std::less<>> colors;
+};
+
+/// A soft round shadow on the floor under the object: `size` metres across in x and z, at
+/// `opacity` in its middle, fading out to its rim. For what stays put; balls cast their own.
+class BlobShadow : public Component {
+ public:
+  vec2 size{1, 1};
+  float opacity = 0.5f;
 };
 
 /// Draws a procedural mesh at the object's transform.

@@ -16,6 +16,12 @@ class Time {
   double fixedTime() const { return fixedTime_; }
   /// Scaled frame time (the fixed step inside the physics phase).
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+  /// How far game time has gone from the last physics step towards the next, 0..1: where a
+  /// picture sits between the poses of the last two steps.
+  float stepFraction() const {
+    const double f = (time_ - fixedTime_) / kFixedDeltaTime;
+    return f < 0 ? 0.0f : f > 1 ? 1.0f : static_cast<float>(f);
+  }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float smoothDeltaTime() const { return smoothDeltaTime_; }
   float timeScale() const { return timeScale_; }

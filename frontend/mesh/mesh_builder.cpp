@@ -256,6 +256,40 @@ MeshData buildShard(vec3 size) {
 
 }  // namespace
 
+// Each spectator a torso and a head, with a seat left empty here and there and heights and
+// places varied by a fixed hash, so rows beside each other never look alike.
+MeshData buildCrowd(float length, float height) {
+  constexpr float kSeat = 0.62f;
+  MeshData m;
+  auto addBlock = [&m](vec3 centre, vec3 half) {
+    addFace(m, centre + vec3(0, 0, -half.z), {0, half.y, 0}, {half.x, 0, 0});
+    addFace(m, centre + vec3(0, half.y, 0), {0, 0, half.z}, {half.x, 0, 0});
+    addFace(m, centre + vec3(-half.x, 0, 0), {0, 0, half.z}, {0, half.y, 0});
+    addFace(m, centre + vec3(half.x, 0, 0), {0, half.y, 0}, {0, 0, half.z});
+  };
+  auto hash = [](int n, int salt) {
+    auto h =
+        static_cast<std::uint32_t>(n) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+  };
+  const int seats = std::max(1, static_cast<int>(length / kSeat));
+  const float scale = height / 0.95f;
+  for (int i = 0; i < seats; ++i) {
+    if (hash(i, 1) < 0.12f) continue;
+    const float x =
+        -length * 0.5f + (static_cast<float>(i) + 0.5f) * kSeat + (hash(i, 2) - 0.5f) * 0.16f;
+    const float tall = scale * (0.88f + 0.24f * hash(i, 3));
+    const float shoulders = 0.2f + 0.05f * hash(i, 4);
+    addBlock({x, 0.3f * tall, 0}, {shoulders, 0.3f * tall, 0.14f});
+    addBlock({x + (hash(i, 5) - 0.5f) * 0.06f, 0.75f * tall, 0.01f},
+             {0.1f * scale, 0.12f * scale, 0.1f * scale});
+  }
+  return m;
+}
+
 MeshData buildMesh(engine::MeshKind kind, vec3 size) {
   const vec3 s = clampSize(size);
   MeshData m;
@@ -282,6 +316,7 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       m = buildPlane(s.x, s.z, kVertexLightCell);
       break;
     case engine::MeshKind::Court:
+    case engine::MeshKind::Parquet:
       m = buildPlane(s.x, s.z, 0);
       break;
     case engine::MeshKind::Net:
@@ -289,6 +324,9 @@ MeshData buildMesh(engine::MeshKind kind, vec3 size) {
       break;
     case engine::MeshKind::Shard:
       m = buildShard(s);
+      break;
+    case engine::MeshKind::Crowd:
+      m = buildCrowd(s.x, s.y);
       break;
   }
   orientToNormals(m);

@@ -2,7 +2,6 @@
 
 #include "engine/app/app.h"
 #include "frontend/desktop/event_overlay.h"
-#include "frontend/gl/gl.h"
 #include "frontend/host/host_screen_view.h"
 
 namespace frontend {
@@ -17,10 +16,8 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
                          const Overlay& overlay) {
   const int width = static_cast<int>(pixels.x);
   const int height = static_cast<int>(pixels.y);
-  drawn_ = 1 - drawn_;
-  FrameTarget& target = targets_[drawn_];
-  target.resize(width, height);
-  target.bind();
+  target_.resize(width, height);
+  target_.bind();
   scene_.render(app);
   painter_.begin(pixels);
   // The host's screens cover the game, so nothing under them lights up.
@@ -28,18 +25,14 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   ui_.render(app, hostUp ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
-  if (overlay.events) overlay.events->draw(painter_);
-  painter_.end();
-
-  // The rasterizer's threads start on this picture now; the copy the next one starts with is
-  // made meanwhile instead of at its start, when they would be idle.
-  glFlush();
-  FrameTarget& next = targets_[1 - drawn_];
-  if (next.resize(width, height)) {
-    const GLint viewport[4] = {0, 0, width, height};
-    scene_.prepareNext(next.framebuffer(), viewport);
+  if (overlay.events) {
+    // Event lines are the engine's record, not the interface: shown as they were sent.
+    engine::Translation* words = painter_.translation();
+    painter_.setTranslation(nullptr);
+    overlay.events->draw(painter_);
+    painter_.setTranslation(words);
   }
-  target.bind();
+  painter_.end();
 }
 
 }  // namespace frontend

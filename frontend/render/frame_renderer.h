@@ -40,16 +40,16 @@ class FrameRenderer {
             const Overlay& overlay);
 
   /// The frame last drawn.
-  const FrameTarget& target() const { return targets_[drawn_]; }
+  const FrameTarget& target() const { return target_; }
   const SceneStats& sceneStats() const { return scene_.stats(); }
   int uiDrawCalls() const { return batch_.drawCalls(); }
+  /// The interface's words (null: as the game sets them).
+  void setTranslation(engine::Translation* translation) { painter_.setTranslation(translation); }
 
  private:
   explicit FrameRenderer(TextSource& text) : text_(text), painter_(batch_, text_), ui_(painter_) {}
 
-  /// Drawn in turn: while one picture is rasterized, the next one is started in the other.
-  FrameTarget targets_[2];
-  int drawn_ = 0;
+  FrameTarget target_;
   SceneRenderer scene_;
   UiBatch batch_;
   TextCache text_;

@@ -16,6 +16,8 @@ Style MeshKey::style() const {
       return Style::Ball;
     case engine::MeshKind::Court:
       return Style::Court;
+    case engine::MeshKind::Parquet:
+      return Style::Parquet;
     case engine::MeshKind::Backboard:
       return Style::Board;
     case engine::MeshKind::Shard:
@@ -24,6 +26,7 @@ Style MeshKey::style() const {
     case engine::MeshKind::Plane:
     // Strands a pixel or two wide show no shading across them, only along.
     case engine::MeshKind::Net:
+    case engine::MeshKind::Crowd:
       return Style::VertexLit;
     default:
       return Style::Plain;

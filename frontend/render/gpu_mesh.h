@@ -20,7 +20,8 @@ enum class Style {
   Glass = 4,
   Unlit = 5,
   Blob = 6,
-  VertexLit = 7  ///< lit at their vertices: flat faces (most of the court's pixels), the net
+  VertexLit = 7,  ///< lit at their vertices: flat faces, the net, the crowd
+  Parquet = 8
 };
 
 /// Which uploaded mesh a draw uses: a procedural kind at a size, or one of the renderer's own

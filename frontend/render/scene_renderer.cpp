@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/events/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_input.h"
 #include "frontend/mesh/mesh_builder.h"
@@ -59,8 +59,6 @@ struct ParticleInstance {
 
 struct SceneRenderer::Frame {
   std::vector<DrawItem> opaque;
-  std::vector<std::int32_t> opaqueIds;  ///< the renderer of each opaque item
-  std::vector<std::uint8_t> block;      ///< the uniform block as uploaded
   std::vector<DrawItem> transparent;
   std::vector<DrawItem> shadows;
   vec3 sunDirection{-0.3f, -1.0f, 0.5f};
@@ -73,6 +71,12 @@ struct SceneRenderer::Frame {
   bool haveSun = false;
   bool haveAmbient = false;
   std::vector<std::pair<vec3, float>> balls;  // position, diameter
+  struct Blob {
+    vec3 at;
+    engine::vec2 size;
+    float opacity;
+  };
+  std::vector<Blob> blobs;
   float floorY = 0;
   bool haveFloor = false;
 };
@@ -185,6 +189,34 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
   const vec3 camForward = camera.transform().forward();
   auto depthOf = [&](const vec3& p) { return glm::dot(p - camPos, camForward); };
 
+  // Bodies are drawn between their last two physics steps (a 60 Hz picture falls between the
+  // 50 Hz steps), and what hangs under them moves along: each one's correction takes its
+  // stepped world pose to the drawn one.
+  std::unordered_map<const engine::Transform*, glm::mat4> corrections;
+  const float between = app.time().stepFraction();
+  app.forEachObject([&](engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    const auto* body = o.getComponent<engine::Rigidbody>();
+    if (!body || !body->alive()) return;
+    vec3 position;
+    engine::quat rotation;
+    body->drawnPose(between, position, rotation);
+    const engine::Transform& t = o.transform();
+    if (position == t.position() && rotation == t.rotation()) return;
+    corrections[&t] = glm::translate(glm::mat4(1), position) *
+                      glm::mat4_cast(rotation * glm::inverse(t.rotation())) *
+                      glm::translate(glm::mat4(1), -t.position());
+  });
+  auto worldOf = [&](const engine::Transform& t) {
+    if (!corrections.empty()) {
+      for (const engine::Transform* p = &t; p; p = p->parent()) {
+        if (auto it = corrections.find(p); it != corrections.end())
+          return glm::mat4(it->second * t.localToWorld());
+      }
+    }
+    return glm::mat4(t.localToWorld());
+  };
+
   app.forEachObject([&](engine::GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components()) {
@@ -193,15 +225,14 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
       if (auto* mr = dynamic_cast<engine::MeshRenderer*>(component)) {
         if (!mr->visible || !mr->material) continue;
         const engine::Material& mat = *mr->material;
-        Instance inst{o.transform().localToWorld(),
+        Instance inst{worldOf(o.transform()),
                       mat.color,
                       {static_cast<float>(mat.skin), mat.metallic, mat.smoothness, 0},
                       vec4(mat.emission, 0)};
-        const vec3 pos = o.transform().position();
+        const vec3 pos = vec3(inst.model[3]);
         GpuMesh* m = &mesh({mr->mesh, MeshKey::Own::None, mr->size});
         const bool glass = mat.transparent || mat.color.w < 0.999f;
         (glass ? f.transparent : f.opaque).push_back({m, inst, depthOf(pos)});
-        if (!glass) f.opaqueIds.push_back(mr->instanceId());
         if (mr->mesh == engine::MeshKind::Ball)
           f.balls.emplace_back(pos, mr->size.x * o.transform().lossyScale().x);
         if (mr->mesh == engine::MeshKind::Court && !f.haveFloor) {
@@ -211,11 +242,14 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
       } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(component)) {
         GpuMesh* m =
             &mesh({engine::MeshKind::Plane, MeshKey::Own::SpriteQuad, vec3(sprite->size, 0)});
-        Instance inst{o.transform().localToWorld(), sprite->color, vec4(0), vec4(0)};
-        f.transparent.push_back({m, inst, depthOf(o.transform().position())});
+        Instance inst{worldOf(o.transform()), sprite->color, vec4(0), vec4(0)};
+        f.transparent.push_back({m, inst, depthOf(vec3(inst.model[3]))});
       } else if (auto* ps = dynamic_cast<engine::ParticleSystem*>(component)) {
-        particles_.update({ps->instanceId(), ps->effect, o.transform().position(), ps->color,
+        particles_.update({ps->instanceId(), ps->effect, vec3(worldOf(o.transform())[3]), ps->color,
                            ps->startedAt(), ps->emitting});
+      } else if (auto* blob = dynamic_cast<engine::BlobShadow*>(component)) {
+        const vec3 at = o.transform().position();
+        f.blobs.push_back({{at.x, at.y + 0.004f, at.z}, blob->size, blob->opacity});
       } else if (auto* light = dynamic_cast<engine::Light*>(component)) {
         const vec3 color = light->color * light->intensity;
         if (light->kind == engine::LightKind::Directional && !f.haveSun) {
@@ -236,18 +270,25 @@ void SceneRenderer::collect(const engine::App& app, const engine::Camera& camera
     }
   });
 
-  // Blob shadows tell the player how high a ball flies; they fade with height.
+  // Blob shadows tell the player how high a ball flies: under the lights overhead they lie
+  // straight below it, widen and fade as it climbs.
   if (f.haveFloor) {
-    GpuMesh* blob = &mesh({engine::MeshKind::Plane, MeshKey::Own::BlobQuad, vec3(1, 1, 0)});
     for (const auto& [pos, diameter] : f.balls) {
       const float height = pos.y - f.floorY;
       if (height < -0.05f || height > 6.0f) continue;
-      const float d = diameter * (1.2f + height * 0.25f);
-      glm::mat4 model = glm::translate(glm::mat4(1), vec3(pos.x, f.floorY + 0.004f, pos.z));
+      const float d = diameter * (1.3f + height * 0.3f);
+      const float opacity = 0.75f * std::clamp(1.0f - height / 6.0f, 0.0f, 1.0f);
+      f.blobs.push_back({{pos.x, f.floorY + 0.004f, pos.z}, {d, d}, opacity});
+    }
+  }
+  if (!f.blobs.empty()) {
+    GpuMesh* blob = &mesh({engine::MeshKind::Plane, MeshKey::Own::BlobQuad, vec3(1, 1, 0)});
+    for (const Frame::Blob& b : f.blobs) {
+      glm::mat4 model = glm::translate(glm::mat4(1), b.at);
       model = glm::rotate(model, glm::radians(90.0f), vec3(1, 0, 0));
-      model = glm::scale(model, vec3(d, d, 1));
-      const float alpha = 0.5f * std::clamp(1.0f - height / 5.0f, 0.0f, 1.0f);
-      f.shadows.push_back({blob, {model, vec4(0, 0, 0, alpha), vec4(0), vec4(0)}, depthOf(pos)});
+      model = glm::scale(model, vec3(b.size.x, b.size.y, 1));
+      f.shadows.push_back(
+          {blob, {model, vec4(0, 0, 0, b.opacity), vec4(0), vec4(0)}, depthOf(b.at)});
     }
   }
 }
@@ -266,8 +307,6 @@ void SceneRenderer::uploadFrame(Frame& f, const glm::mat4& viewProjection,
     block.pointColor[i] = vec4(f.pointColor[i], 1);
   }
   pointLights_ = f.pointCount;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&block);
-  f.block.assign(bytes, bytes + sizeof block);
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_.id());
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
@@ -281,110 +320,12 @@ void SceneRenderer::drawBackground(const engine::Camera& camera) {
   glUniform3fv(background_.uniform("uTop"), 1,
                glm::value_ptr(glm::min(bg * 1.4f + 0.04f, vec3(1))));
   glUniform3fv(background_.uniform("uBottom"), 1, glm::value_ptr(bg * 0.65f));
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
-  glEnable(GL_DEPTH_TEST);
-}
-
-void SceneRenderer::copyLayer(const FrameTarget& layer, GLbitfield buffers, GLuint target,
-                              const GLint (&viewport)[4]) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, layer.width(), layer.height(), viewport[0], viewport[1],
-                    viewport[0] + layer.width(), viewport[1] + layer.height(), buffers, GL_NEAREST);
-  bindTarget(target, viewport);
-}
-
-void SceneRenderer::bindTarget(GLuint target, const GLint (&viewport)[4]) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-}
-
-void SceneRenderer::paintBackground(const engine::Camera& camera, GLuint target,
-                                    const GLint (&viewport)[4]) {
-  const Backdrop key{camera.background, viewport[2], viewport[3]};
-  if (takePrepared(target, viewport, key, false)) {
-    bindTarget(target, viewport);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    return;
-  }
-  if (!(key == backdropKey_)) {
-    backdropKey_ = {};
-    if (backdrop_.resize(key.width, key.height)) {
-      backdrop_.bind();
-      drawBackground(camera);
-      backdropKey_ = key;
-    }
-  }
-  if (key == backdropKey_) {
-    copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
-  } else {
-    bindTarget(target, viewport);
-    drawBackground(camera);
-  }
-  glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-bool SceneRenderer::Drawn::operator==(const Drawn& o) const {
-  return mesh == o.mesh && std::memcmp(&instance, &o.instance, sizeof instance) == 0;
-}
-
-void SceneRenderer::drawOpaque(Frame& f, const engine::Camera& camera, GLuint target,
-                               const GLint (&viewport)[4]) {
-  const int width = viewport[2];
-  const int height = viewport[3];
-  // Still: drawn the same way in the last frame, lit and seen alike.
-  std::vector<std::pair<std::int32_t, Drawn>> now;
-  now.reserve(f.opaque.size());
-  for (std::size_t i = 0; i < f.opaque.size(); ++i)
-    now.push_back({f.opaqueIds[i], {f.opaque[i].mesh, f.opaque[i].instance}});
-  std::sort(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const bool sameView = f.block == lastFrameBlock_;
-  StillLayer key{{}, f.block, camera.background, width, height};
-  std::vector<DrawItem> still;
-  std::vector<DrawItem> moving;
-  for (std::size_t i = 0; i < f.opaque.size(); ++i) {
-    const Drawn d{f.opaque[i].mesh, f.opaque[i].instance};
-    const auto last =
-        std::lower_bound(lastOpaque_.begin(), lastOpaque_.end(), f.opaqueIds[i],
-                         [](const auto& entry, std::int32_t id) { return entry.first < id; });
-    const bool unmoved =
-        sameView && last != lastOpaque_.end() && last->first == f.opaqueIds[i] && last->second == d;
-    (unmoved ? still : moving).push_back(f.opaque[i]);
-    if (unmoved) key.items.push_back({f.opaqueIds[i], d});
-  }
-  lastOpaque_ = std::move(now);
-  lastFrameBlock_ = f.block;
-
-  if (!sameView || still.empty()) {
-    // A moving camera changes every pixel: no layer worth keeping.
-    stillKey_ = {};
-    paintBackground(camera, target, viewport);
-    drawItems(f.opaque, false);
-    return;
-  }
-  if (!(key == stillKey_)) {
-    stillKey_ = {};
-    if (!still_.resize(width, height)) {
-      paintBackground(camera, target, viewport);
-      drawItems(f.opaque, false);
-      return;
-    }
-    const GLint layerViewport[4] = {0, 0, width, height};
-    paintBackground(camera, still_.framebuffer(), layerViewport);
-    drawItems(still, false);
-    stillKey_ = std::move(key);
-    prepared_ = {};  // a copy of the layer this one replaces
-  }
-  if (takePrepared(target, viewport, {camera.background, width, height}, true)) {
-    bindTarget(target, viewport);
-  } else {
-    copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
-  }
-  drawItems(moving, false);
 }
 
 void SceneRenderer::drawItems(std::vector<DrawItem>& items, bool transparent) {
@@ -491,40 +432,14 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProjection, const engine:
   glDepthMask(GL_TRUE);
 }
 
-bool SceneRenderer::takePrepared(GLuint target, const GLint (&viewport)[4], const Backdrop& key,
-                                 bool still) {
-  return std::exchange(prepared_, {}) == Prepared{target, viewport[0], viewport[1], key, still};
-}
-
-void SceneRenderer::prepareNext(GLuint target, const GLint (&viewport)[4]) {
-  prepared_ = {};
-  const int width = viewport[2];
-  const int height = viewport[3];
-  if (stillKey_.width != 0) {
-    if (stillKey_.width != width || stillKey_.height != height) return;
-    copyLayer(still_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, target, viewport);
-    prepared_ = {target, viewport[0], viewport[1], {stillKey_.background, width, height}, true};
-    return;
-  }
-  if (backdropKey_.width != width || backdropKey_.height != height) return;
-  copyLayer(backdrop_, GL_COLOR_BUFFER_BIT, target, viewport);
-  prepared_ = {target, viewport[0], viewport[1], backdropKey_, false};
-}
-
 void SceneRenderer::render(const engine::App& app) {
   stats_ = {};
   engine::Camera* camera = engine::mainCamera(app);
   if (!camera) {
-    prepared_ = {};
     glClearColor(0.05f, 0.06f, 0.09f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-
   const engine::vec2 screen = app.screenSize();
   const glm::mat4 viewProjection = camera->projection(screen.x / screen.y) * camera->view();
   Frame frame;
@@ -541,7 +456,11 @@ void SceneRenderer::render(const engine::App& app) {
 
   uploadFrame(frame, viewProjection, *camera);
 
-  drawOpaque(frame, *camera, static_cast<GLuint>(target), viewport);
+  // Cleared rather than kept: a tiled GPU then has no picture to load back.
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawItems(frame.opaque, false);
+  drawBackground(*camera);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

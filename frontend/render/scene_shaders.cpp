@@ -17,7 +17,8 @@ std::string litPrologue(Style style, int pointLights) {
                                     {"GLASS", Style::Glass},
                                     {"UNLIT", Style::Unlit},
                                     {"BLOB", Style::Blob},
-                                    {"VERTEX_LIT", Style::VertexLit}})
+                                    {"VERTEX_LIT", Style::VertexLit},
+                                    {"PARQUET", Style::Parquet}})
     define(name, static_cast<int>(named));
   define("STYLE", static_cast<int>(style));
   define("POINT_LIGHTS", pointLights);
@@ -186,21 +187,36 @@ float line(float d, float width) {
 
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 
+#if STYLE == COURT || STYLE == PARQUET
+// Planks along z, 14 cm wide, on the world's grid so that the court and the floor around it
+// run on; boards of 2.4 m end at staggered joints. Each plank has its own tone, which is what
+// still reads as wood far off and at a grazing angle.
+vec3 woodColor(vec3 wood) {
+  vec2 p = vWorld.xz;
+  float plankWidth = 0.14;
+  float plank = floor(p.x / plankWidth);
+  float along = p.y + hash(plank) * 3.0;
+  float board = floor(along / 2.4);
+  vec3 c = wood * (0.8 + 0.28 * hash(plank * 7.0 + board));
+  float seam = line((fract(p.x / plankWidth) - 0.5) * plankWidth, 0.006);
+  float joint = line((fract(along / 2.4) - 0.5) * 2.4, 0.006);
+  return c * (1.0 - 0.3 * max(seam, joint));
+}
+#endif
+
 #if STYLE == COURT
 vec3 courtColor(vec3 wood) {
   vec2 p = vLocal.xz;
   vec2 halfSize = uSize.xz * 0.5;
-  float plankWidth = 0.14;
-  float plank = floor((p.x + halfSize.x) / plankWidth);
-  float board = floor((p.y + halfSize.y + hash(plank) * 3.0) / 2.4);
-  vec3 c = wood * (0.86 + 0.18 * hash(plank * 7.0 + board));
-  c *= 1.0 - 0.18 * line((fract((p.x + halfSize.x) / plankWidth) - 0.5) * plankWidth, 0.004);
+  vec3 c = woodColor(wood);
 
   float baseline = halfSize.y;
   vec2 basket = vec2(0.0, baseline - 1.575);
   float w = 0.05;
-  // The painted key under the basket.
-  if (abs(p.x) < 2.45 && p.y > baseline - 5.8) c = mix(c, vec3(0.72, 0.22, 0.16), 0.85);
+  // The painted key under the basket, thin enough for the wood to show through.
+  if (abs(p.x) < 2.45 && p.y > baseline - 5.8) c = mix(c, vec3(0.75, 0.2, 0.14), 0.6);
+  // The centre circle's paint.
+  if (length(p - vec2(0.0, -halfSize.y)) < 1.8) c = mix(c, vec3(0.75, 0.2, 0.14), 0.6);
   float m = 0.0;
   m = max(m, line(abs(p.x) - (halfSize.x - w * 0.5), w));
   m = max(m, line(abs(p.y) - (halfSize.y - w * 0.5), w));
@@ -303,6 +319,8 @@ void main() {
   metallic = max(metallic, skinMetal);
 #elif STYLE == COURT
   albedo.rgb = courtColor(albedo.rgb);
+#elif STYLE == PARQUET
+  albedo.rgb = woodColor(albedo.rgb);
 #elif STYLE == BOARD
   albedo = boardColor(albedo);
 #endif

@@ -30,6 +30,7 @@ void UiPainter::rect(const engine::Rect& r, vec4 color, UiShape shape, float fil
 void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engine::Rect& box,
                      engine::TextAlign align, float scale) {
   if (text.empty() || color.w <= 0 || scale <= 0) return;
+  if (translation_) text = translation_->translate(text);
   const int pixelSize =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale_)));
   const int wrap = std::max(0, static_cast<int>(box.size().x / scale * pixelScale_));

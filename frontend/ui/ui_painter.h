@@ -7,6 +7,7 @@
 #include "engine/math/math.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/translation.h"
 #include "frontend/text/text_cache.h"
 #include "frontend/ui/ui_batch.h"
 
@@ -30,6 +31,11 @@ class UiPainter {
   void text(std::string_view text, int fontSize, engine::vec4 color, const engine::Rect& box,
             engine::TextAlign align, float scale = 1);
 
+  /// Texts drawn from here on are drawn in the words `translation` gives (null: as set). It
+  /// must outlive its use.
+  void setTranslation(engine::Translation* translation) { translation_ = translation; }
+  engine::Translation* translation() const { return translation_; }
+
   /// The shape for an Image's sprite name; an unknown name draws a rectangle and is logged
   /// once.
   UiShape shapeOf(std::string_view sprite);
@@ -38,6 +44,7 @@ class UiPainter {
   UiBatch& batch_;
   TextCache& text_;
   float pixelScale_ = 0.5f;  ///< viewport pixels per canvas pixel
+  engine::Translation* translation_ = nullptr;
   std::set<std::string, std::less<>> unknownSprites_;
 };
 

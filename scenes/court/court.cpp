@@ -7,6 +7,7 @@
 #include "game/float.h"
 #include "game/floor.h"
 #include "game/rotate_self.h"
+#include "scenes/court/arena.h"
 #include "scenes/court/looks.h"
 #include "scenes/game_tuning.h"
 
@@ -26,29 +27,9 @@ constexpr float kFloorRollingFriction = 0.1f;
 constexpr float kWallBehind = 7;
 constexpr float kWallHeight = 5;
 
-void buildLights(engine::Scene& scene) {
-  engine::GameObject& sun = scene.create("sun");
-  sun.transform().setLocalEulerAngles({55, 25, 0});
-  auto& light = sun.addComponent<engine::Light>();
-  light.color = {1, 0.96f, 0.9f};
-  light.intensity = 1.1f;
-
-  auto& sky = scene.create("sky").addComponent<engine::Light>();
-  sky.kind = engine::LightKind::Ambient;
-  sky.color = {0.45f, 0.5f, 0.6f};
-
-  engine::GameObject& lamp = scene.create("hoopLamp");
-  lamp.transform().setLocalPosition({0, 6, -3});
-  auto& point = lamp.addComponent<engine::Light>();
-  point.kind = engine::LightKind::Point;
-  point.color = {1, 0.9f, 0.75f};
-  point.intensity = 0.6f;
-  point.range = 12;
-}
-
-/// The floor around the court, as four strips that leave the court's own rectangle out: a
-/// plane under it would be shaded for nothing wherever the court covers it. Each strip reaches
-/// a little under the court's edge and under its neighbours (the same plane and colour, so
+/// The darker wooden floor around the court, as four strips that leave the court's own rectangle
+/// out: a plane under it would be shaded for nothing wherever the court covers it. Each strip
+/// reaches a little under the court's edge and under its neighbours (the same plane and colour, so
 /// either may win), leaving no seam from any side.
 void buildApron(engine::Scene& scene, vec3 courtCentre) {
   constexpr float kOverlap = 0.5f;
@@ -74,20 +55,30 @@ void buildApron(engine::Scene& scene, vec3 courtCentre) {
   for (const Strip& strip : strips) {
     engine::GameObject& part = scene.create("apronStrip", &apron);
     part.transform().setLocalPosition(strip.centre);
-    addMesh(part, MeshKind::Plane, strip.size, {0.5f, 0.32f, 0.2f, 1});
+    addMesh(part, MeshKind::Parquet, strip.size, {0.46f, 0.26f, 0.15f, 1}).material->smoothness =
+        0.5f;
   }
 }
 
-/// A stand at the court's side with a ball bobbing and tumbling over it.
+/// A display at the court's side: a white plinth with a glowing ring on top, over which a ball
+/// bobs and tumbles.
 void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4 color) {
+  constexpr float kPlinth = 1.0f;
   engine::GameObject& stand = scene.create(std::string(name) + "Stand");
-  stand.transform().setLocalPosition({at.x, 0.6f, at.z});
-  addMesh(stand, MeshKind::Cylinder, {0.5f, 1.2f, 0.5f}, {0.25f, 0.27f, 0.32f, 1});
+  stand.transform().setLocalPosition({at.x, kPlinth * 0.5f, at.z});
+  engine::GameObject& plinth =
+      meshChild(stand, "plinth", {0, 0, 0}, MeshKind::Box, vec3(1), {0.88f, 0.88f, 0.9f, 1});
+  plinth.transform().setLocalScale({0.55f, kPlinth, 0.55f});
   auto& standCollider = stand.addComponent<engine::BoxCollider>();
-  standCollider.size = {0.5f, 1.2f, 0.5f};
+  standCollider.size = {0.55f, kPlinth, 0.55f};
+  meshChild(stand, "glowRing", {0, kPlinth * 0.5f + 0.03f, 0}, MeshKind::Torus, {0.2f, 0.03f, 0},
+            color)
+      .getComponent<engine::MeshRenderer>()
+      ->material->emission = vec3(color) * 0.9f;
+  stand.addComponent<engine::BlobShadow>().size = {0.5f, 0.5f};
 
   engine::GameObject& rest = scene.create("oriobject", &stand);
-  rest.transform().setLocalPosition({0, at.y - 0.6f, 0});
+  rest.transform().setLocalPosition({0, at.y - kPlinth * 0.5f, 0});
 
   engine::GameObject& ball = scene.create(name);
   ball.transform().setLocalPosition(at);
@@ -96,6 +87,28 @@ void buildProp(engine::Scene& scene, const char* name, vec3 at, float spin, vec4
   auto& bob = ball.addComponent<game::Float>();
   bob.oriobject = &rest;
   ball.addComponent<game::RotateSelf>().speed = spin;
+}
+
+/// Soft shadows of the hoop under the lights overhead: the ring's straight below it, the
+/// board's a long band under its face.
+void buildHoopShadows(engine::Scene& scene) {
+  struct Shadow {
+    const char* name;
+    vec3 at;
+    engine::vec2 size;
+    float opacity;
+  };
+  const Shadow shadows[] = {
+      {"ringShadow", {tuning::kRingCentre.x, 0, tuning::kRingCentre.z}, {0.75f, 0.75f}, 0.45f},
+      {"boardShadow", {0, 0, tuning::kBoardFaceZ + 0.05f}, {2.3f, 0.45f}, 0.4f},
+  };
+  for (const Shadow& s : shadows) {
+    engine::GameObject& o = scene.create(s.name);
+    o.transform().setLocalPosition(s.at);
+    auto& blob = o.addComponent<engine::BlobShadow>();
+    blob.size = s.size;
+    blob.opacity = s.opacity;
+  }
 }
 
 }  // namespace
@@ -120,18 +133,20 @@ void buildCourt(engine::Scene& scene) {
 
   buildApron(scene, court.transform().position());
 
-  // A wall behind the basket gives the ball something to fall against and the eye a backdrop.
+  // The back stand's boards give the ball something to fall against; the stands and the crowd
+  // over them are out of its reach.
   engine::GameObject& wall = scene.create("backWall");
   wall.transform().setLocalPosition({0, kWallHeight * 0.5f, tuning::kBaselineZ + kWallBehind});
-  addMesh(wall, MeshKind::Box, {kFloorSpan, kWallHeight, 0.3f}, {0.16f, 0.2f, 0.3f, 1});
   wall.addComponent<engine::BoxCollider>().size = {kFloorSpan, kWallHeight, 0.3f};
 
-  buildLights(scene);
+  buildHoopShadows(scene);
+  buildArena(scene);
 }
 
 void buildProps(engine::Scene& scene) {
-  buildProp(scene, "propLeft", {-4.2f, 2.0f, 0.8f}, 45, {1, 0.55f, 0.15f, 1});
-  buildProp(scene, "propRight", {4.2f, 2.0f, 0.8f}, -35, {0.3f, 0.6f, 1, 1});
+  // Courtside, past the sidelines, out of the balls' way.
+  buildProp(scene, "propLeft", {-8.4f, 1.55f, 0.2f}, 45, {1, 0.55f, 0.15f, 1});
+  buildProp(scene, "propRight", {8.4f, 1.55f, 0.2f}, -35, {0.3f, 0.6f, 1, 1});
 }
 
 }  // namespace scenes::court

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "engine/events/log.h"
+#include "tests/support/logged_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
-
-/// The warnings logged while it lives.
-class Warnings {
- public:
-  Warnings() {
-    engine::log::setSink(
-        [this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
-  }
-  ~Warnings() { engine::log::setSink({}); }
-  std::vector<std::string> lines;
-};
+using Warnings = testing_support::LoggedLines;
 
 void write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/events/log.h"
+#include "tests/support/logged_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
+using Warnings = testing_support::LoggedLines;
 
 /// Every member of the settings, so that a comparison misses none.
 auto members(const hoops::Settings& s) {
@@ -20,17 +22,6 @@ auto members(const hoops::Settings& s) {
                   s.host.videoSeconds, s.host.videoOutcome, s.host.automatic, s.host.autoConfirm,
                   s.host.sheetSeconds, s.host.moreGamesUrl, s.host.dataDir);
 }
-
-/// The warnings logged while it lives.
-class Warnings {
- public:
-  Warnings() {
-    engine::log::setSink(
-        [this](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
-  }
-  ~Warnings() { engine::log::setSink({}); }
-  std::vector<std::string> lines;
-};
 
 TEST(SettingsTest, FileValuesOverrideTheDefaults) {
   const auto s = hoops::parseSettings(
@@ -108,7 +99,7 @@ TEST(SettingsTest, AFileThatCannotBeReadIsAnErrorEvenWhenNotNamed) {
   } cases[] = {
       {dir.path(), "a directory"},
       {big, "too large"},
-      {"/dev/zero", "too large"},
+      {"/dev/zero", "a device"},
   };
   for (const auto& c : cases) {
     for (const auto kind : {hoops::SettingsFile::Named, hoops::SettingsFile::Default}) {

@@ -201,6 +201,31 @@ TEST_F(ScenesRender, TheGameShowsItsClockScoreBallAndHoop) {
   expectShownAt(app, *rim, centre + glm::normalize(toCamera) * radius, "the rim");
 }
 
+TEST_F(ScenesRender, TheShootingViewShowsAWoodenFloorAndARoomAroundIt) {
+  hoops::LaunchOptions launch;
+  launch.dataDir = data_;
+  hoops::Game game(launch);
+  const Picture picture = play(game, "game");
+  const Probe px(picture);
+  // A row across the floor left of the ball in hand: planks of their own tones, not one brown.
+  int changes = 0;
+  probe::Rgb last = px.atCanvas({20, 300});
+  for (float x = 24; x < 340; x += 4) {
+    const probe::Rgb now = px.atCanvas({x, 300});
+    changes += probe::difference(now, last) > 24 ? 1 : 0;
+    last = now;
+  }
+  EXPECT_GE(changes, 8) << "the floor reads as one flat colour";
+  // Behind the hoop the room goes on: a crowd over the boards, not a plain wall. Left of the
+  // pole, between the floor and the board, a flat wall shows no edges; spectators many.
+  int edges = 0;
+  for (float y = 560; y < 800; y += 8) {
+    for (float x = 20; x < 380; x += 4)
+      edges += probe::difference(px.atCanvas({x, y}), px.atCanvas({x + 4, y})) > 30 ? 1 : 0;
+  }
+  EXPECT_GT(edges, 150) << "a bare wall behind the hoop";
+}
+
 int run(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

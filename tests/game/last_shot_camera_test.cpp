@@ -3,7 +3,9 @@
 // banner and the retry offer come up over a playing view of the court.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/bootstrap.h"
@@ -12,6 +14,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/events/events.h"
+#include "engine/physics/rigidbody.h"
 #include "game/game_mgr.h"
 #include "scenes/game_tuning.h"
 
@@ -103,6 +106,36 @@ TEST_F(LastShotCameraTest, TheBallStaysInThePictureFromTheReleaseUntilItHasComeD
   const auto [seen, total] = watchTheBall();
   ASSERT_GT(total, 60);
   EXPECT_GE(seen * 100, total * 95) << seen << " of " << total << " frames";
+}
+
+// The follow camera moves with the ball as it is drawn, between physics steps, so the slowed
+// ball holds steady in the picture instead of shaking against the court on every step.
+TEST_F(LastShotCameraTest, TheFollowedBallHoldsSteadyInThePicture) {
+  armTheBonusShot();
+  bot_->requestShot(false);
+  engine::GameObject* ball = nullptr;
+  for (int i = 0; i < 60 * 3 && !ball; ++i) {
+    frames(1);
+    ball = app().find("BasketballFire");
+  }
+  ASSERT_TRUE(ball);
+  auto onScreen = [&] {
+    const vec3 p = camera_->worldToScreenPoint(engine::drawnPosition(ball->transform()));
+    return vec2(p.x, p.y);
+  };
+  // A second of the slowed flight: its on-screen motion changes by little from frame to frame.
+  vec2 last = onScreen();
+  std::optional<vec2> lastStep;
+  float worstChange = 0;
+  for (int i = 0; i < 60 && ball->activeInHierarchy(); ++i) {
+    frames(1);
+    const vec2 now = onScreen();
+    const vec2 step = now - last;
+    if (lastStep) worstChange = std::max(worstChange, glm::length(step - *lastStep));
+    lastStep = step;
+    last = now;
+  }
+  EXPECT_LT(worstChange, 4.0f) << "px of change in the ball's on-screen motion in one frame";
 }
 
 TEST_F(LastShotCameraTest, TheShatteredBoardIsInThePictureTheFrameAfterTheBreak) {
