@@ -253,7 +253,8 @@ void Physics::World::pushMotion(PhysicsEntry& e, Rigidbody& rb) {
 
 void Physics::World::writeBack() {
   // A body that slept through the step left its transform and velocities as they were.
-  for (const physics::BodyId id : sim.moved()) {
+  for (const physics::Moved& moved : sim.moved()) {
+    const physics::BodyId id = moved.body;
     const auto it = byBody.find(id);
     if (it == byBody.end()) continue;
     PhysicsEntry* e = it->second;
@@ -264,13 +265,10 @@ void Physics::World::writeBack() {
     const physics::BodyState m = sim.state(id);
     Transform& t = object->transform();
     // What the step started from (where code put the body, if it did) is kept for drawing.
-    rb->stepStartPosition_ = t.position();
-    rb->stepStartRotation_ = t.rotation();
-    if (m.awake) {
-      t.setPositionAndRotation(m.position, m.rotation);
-      e->stamp = poseStamp(t);
-    }
-    rb->steppedStamp_ = poseStamp(t);
+    rb->stepStartPosition_ = moved.fromPosition;
+    rb->stepStartRotation_ = moved.fromRotation;
+    if (m.awake) t.setPositionAndRotation(m.position, m.rotation);
+    e->stamp = rb->steppedStamp_ = poseStamp(t);
     rb->velocity_ = m.velocity;
     rb->angularVelocity_ = m.angularVelocity;
   }

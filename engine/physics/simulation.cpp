@@ -348,7 +348,7 @@ BodyState Simulation::state(BodyId id) const {
 }
 
 const std::vector<Contact>& Simulation::enters() const { return impl_->enters; }
-const std::vector<BodyId>& Simulation::moved() const { return impl_->moved; }
+const std::vector<Moved>& Simulation::moved() const { return impl_->moved; }
 int Simulation::lastStepCalls() const { return impl_->calls; }
 void Simulation::setSolverCallHook(std::function<void()> hook) { impl_->hook = std::move(hook); }
 

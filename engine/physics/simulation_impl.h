@@ -54,6 +54,7 @@ struct Body {
   btVector3 w0{0, 0, 0};
   btVector3 com0{0, 0, 0};
   bool awakeAtStart = false;  ///< of the current step
+  btTransform start;          ///< pose at the start of the current step (dynamic bodies)
   // The sphere swept by a fast body, in its frame.
   btVector3 sweepCenter{0, 0, 0};
   float sweepRadius = 0;
@@ -99,7 +100,7 @@ struct Simulation::Impl {
   btVector3 gravity{0, -9.81f, 0};
 
   std::vector<Contact> enters;
-  std::vector<BodyId> moved;
+  std::vector<Moved> moved;
   std::vector<std::uint64_t> touching;      ///< pairs touching during the previous step, sorted
   std::vector<std::uint64_t> stepTouching;  ///< pairs touching so far in this step
   std::unordered_set<std::uint64_t> stepTouchingSet;

@@ -243,7 +243,11 @@ void Simulation::step(float dt) {
   if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
   s.changed = false;
   s.refreshTargets();
-  for (auto& b : s.bodies) b->awakeAtStart = b->dynamic() && b->rigid->isActive();
+  for (auto& b : s.bodies) {
+    if (!b->dynamic()) continue;
+    b->awakeAtStart = b->rigid->isActive();
+    b->start = b->rigid->getWorldTransform();
+  }
   s.stepTouching.clear();
   s.stepTouchingSet.clear();
   float remaining = dt;
@@ -270,7 +274,9 @@ void Simulation::step(float dt) {
   for (auto& b : s.bodies) {
     b->force = b->torque = btVector3(0, 0, 0);
     // A body that fell asleep during the step moved before it did, and Bullet stopped it.
-    if (b->dynamic() && (b->awakeAtStart || b->rigid->isActive())) s.moved.push_back(b->id);
+    if (b->dynamic() && (b->awakeAtStart || b->rigid->isActive())) {
+      s.moved.push_back({b->id, toVec(b->start.getOrigin()), toQuat(b->start.getRotation())});
+    }
   }
   s.touching = s.stepTouching;
   std::sort(s.touching.begin(), s.touching.end());

@@ -234,12 +234,17 @@ TEST(Simulation, StepsWhereNothingMovesCostNoSolverCallAndKeepWhatTouches) {
   EXPECT_EQ(entersBetween(sim, trigger, ball), 0);
 }
 
-bool listed(const std::vector<BodyId>& ids, BodyId id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
+// The entry of `id` in the last step's moved list, or null.
+const Moved* movedEntry(const Simulation& sim, BodyId id) {
+  for (const Moved& m : sim.moved()) {
+    if (m.body == id) return &m;
+  }
+  return nullptr;
 }
 
 // What a step may have moved: every body awake when it began (the step in which one falls
-// asleep included) and every body it woke (a resting ball hit by another).
+// asleep included) and every body it woke (a resting ball hit by another), each with the pose
+// it began the step in.
 TEST(Simulation, MovedListsTheBodiesAwakeAtTheStartOrTheEndOfTheStep) {
   Simulation sim;
   BodyDesc floor = court::floorBox();
@@ -257,13 +262,20 @@ TEST(Simulation, MovedListsTheBodiesAwakeAtTheStartOrTheEndOfTheStep) {
   bool aSlept = false;
   bool bSlept = false;
   for (int i = 0; i < 1000 && !(aSlept && bSlept); ++i) {
-    const bool aWasAwake = sim.state(a).awake;
-    const bool bWasAwake = sim.state(b).awake;
+    const BodyState before[] = {sim.state(a), sim.state(b)};
+    const bool aWasAwake = before[0].awake;
+    const bool bWasAwake = before[1].awake;
     sim.step(kStep);
     const BodyState sa = sim.state(a);
     const BodyState sb = sim.state(b);
-    EXPECT_EQ(listed(sim.moved(), a), aWasAwake || sa.awake) << i;
-    EXPECT_EQ(listed(sim.moved(), b), bWasAwake || sb.awake) << i;
+    EXPECT_EQ(movedEntry(sim, a) != nullptr, aWasAwake || sa.awake) << i;
+    EXPECT_EQ(movedEntry(sim, b) != nullptr, bWasAwake || sb.awake) << i;
+    for (int k = 0; k < 2; ++k) {
+      if (const Moved* m = movedEntry(sim, k == 0 ? a : b)) {
+        EXPECT_EQ(m->fromPosition, before[k].position) << i;
+        EXPECT_EQ(m->fromRotation, before[k].rotation) << i;
+      }
+    }
     bWoken = bWoken || (!bWasAwake && sb.awake);
     aSlept = aSlept || (aWasAwake && !sa.awake);
     bSlept = bSlept || (bWasAwake && !sb.awake);
