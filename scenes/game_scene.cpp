@@ -21,9 +21,9 @@ void buildGameScene(engine::Scene& scene) {
   scene.create("Juice").addComponent<tween::Juice>();
   court::buildBallPool(scene);
   court::buildCourt(scene);
-  court::buildBasket(scene);
+  const court::Basket basket = court::buildBasket(scene);
   court::buildProps(scene);
-  const court::ShooterRig rig = court::buildShooterRig(scene);
+  const court::ShooterRig rig = court::buildShooterRig(scene, basket);
   // Before the controller: its weekly check may renew the best that the controller reads.
   progress::LifeManager& lives = addLifeManager(scene);
 

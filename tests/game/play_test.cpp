@@ -6,8 +6,11 @@
 
 #include "app/sim/bot.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/pool/object_pool.h"
 #include "game/game_mgr.h"
 #include "scenes/game_scene.h"
+#include "scenes/game_tuning.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -90,6 +93,50 @@ TEST_F(PlayTest, AShotAimedToMissMisses) {
   for (int p = 0; p < static_cast<int>(gm_->points.size()); ++p) {
     standAt(p);
     EXPECT_EQ(hitsOfOneShot(true), 0) << "position " << p;
+  }
+}
+
+TEST_F(PlayTest, ABasketIsABallThroughTheRingNotUnderIt) {
+  // Balls let fly at the hoop from close by, the level's clock open: only those that come
+  // through the ring from above are heard in the net.
+  struct Throw {
+    const char* what;
+    engine::vec3 from;
+    engine::vec3 velocity;
+    bool scores;
+  };
+  const engine::vec3 ring = scenes::game_tuning::kRingCentre;
+  const Throw throws[] = {
+      {"dropped through the middle", ring + engine::vec3(0, 0.8f, 0), {0, 0, 0}, true},
+      {"dropped a little off the middle",
+       ring + engine::vec3(0.06f, 0.8f, -0.05f),
+       {0, 0, 0},
+       true},
+      {"flat under the rim from the front",
+       ring + engine::vec3(0, -0.15f, -1.5f),
+       {0, 1, 5},
+       false},
+      {"flat under the rim from the side", ring + engine::vec3(1.5f, -0.2f, 0), {-5, 1, 0}, false},
+      {"up through the net from below", ring + engine::vec3(0, -1.2f, -0.6f), {0, 4, 1}, false},
+      {"dropped outside the rim", ring + engine::vec3(0, 0.8f, -0.42f), {0, 0, 0}, false},
+  };
+  frames(2);
+  for (const Throw& t : throws) {
+    SCOPED_TRACE(t.what);
+    standAt(0);
+    engine::GameObject* ball =
+        engine::ObjectPool::instance()->spawn("Basketball", t.from, engine::quat(1, 0, 0, 0));
+    ASSERT_NE(ball, nullptr);
+    ball->getComponent<engine::Rigidbody>()->setVelocity(t.velocity);
+    const std::size_t start = events_.entries.size();
+    frames(90);
+    int nets = 0;
+    for (std::size_t i = start; i < events_.entries.size(); ++i) {
+      const auto& e = events_.entries[i];
+      nets += e.kind == "sound" && e.fields["clip"] == "hitnetSound";
+    }
+    EXPECT_EQ(nets > 0, t.scores);
+    ball->setActive(false);
   }
 }
 
