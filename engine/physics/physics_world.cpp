@@ -113,6 +113,8 @@ void Physics::World::removeBodies(PhysicsEntry& e) {
 
 void Physics::World::sync() {
   for (auto& e : entries) syncEntry(*e);
+  if (!emptied) return;
+  emptied = false;
   std::erase_if(entries, [this](const std::unique_ptr<PhysicsEntry>& e) {
     if (e->main != 0 || e->extra != 0 || (e->object && (!e->colliders.empty() || e->rigidbody))) {
       return false;
@@ -139,6 +141,7 @@ void Physics::World::syncEntry(PhysicsEntry& e) {
     removeBodies(e);
     e.colliders.clear();
     e.rigidbody = {};
+    emptied = true;
     return;
   }
   if (rb && rb->isKinematic() != e.kinematic) e.dirty = true;

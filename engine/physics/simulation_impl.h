@@ -80,7 +80,7 @@ struct Simulation::Impl {
 
   // Stepping (simulation_step.cpp).
   bool anythingMoves() const;
-  void refreshTargets();
+  void refreshLists();
   std::optional<float> earliestImpact(float horizon) const;
   void solverCall(float h);
   void collectTouching();
@@ -105,10 +105,11 @@ struct Simulation::Impl {
   std::vector<std::uint64_t> stepTouching;  ///< pairs touching so far in this step
   std::unordered_set<std::uint64_t> stepTouchingSet;
   int calls = 0;
-  /// The bodies a fast ball's impact is looked for on, in body order; stale after a body is
-  /// added, rebuilt or removed.
+  /// The bodies a fast ball's impact is looked for on, and the dynamic bodies, in body order;
+  /// stale after a body is added, rebuilt or removed.
   std::vector<const Body*> targets;
-  bool targetsStale = true;
+  std::vector<const Body*> dynamics;
+  bool listsStale = true;
   std::function<void()> hook;
   /// Something was added, rebuilt, removed, moved or pushed since the last solved step: the
   /// next step must run even if every dynamic body sleeps.

@@ -217,20 +217,22 @@ void Simulation::Impl::collectTouching() {
   }
 }
 
-void Simulation::Impl::refreshTargets() {
-  if (!targetsStale) return;
+void Simulation::Impl::refreshLists() {
+  if (!listsStale) return;
   targets.clear();
+  dynamics.clear();
   for (const auto& b : bodies) {
     if (b->solidTarget()) targets.push_back(b.get());
+    if (b->dynamic()) dynamics.push_back(b.get());
   }
-  targetsStale = false;
+  listsStale = false;
 }
 
 bool Simulation::Impl::anythingMoves() const {
   // Velocities, forces and impulses wake their body, so an awake dynamic body is the only
   // motion left once nothing was changed from outside.
-  return changed || std::any_of(bodies.begin(), bodies.end(),
-                                [](const auto& b) { return b->dynamic() && b->rigid->isActive(); });
+  return changed || std::any_of(dynamics.begin(), dynamics.end(),
+                                [](const Body* b) { return b->rigid->isActive(); });
 }
 
 void Simulation::step(float dt) {
@@ -240,9 +242,9 @@ void Simulation::step(float dt) {
   s.calls = 0;
   // Nothing happens in an empty step, nor in one where every body lies still as it was left:
   // in particular nothing stops touching.
+  s.refreshLists();
   if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
   s.changed = false;
-  s.refreshTargets();
   for (auto& b : s.bodies) {
     if (!b->dynamic()) continue;
     b->awakeAtStart = b->rigid->isActive();
