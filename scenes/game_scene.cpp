@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/game_mgr.h"
 #include "game/last_seconds_cue.h"
+#include "scenes/court/aim_guide.h"
 #include "scenes/court/balls.h"
 #include "scenes/court/court.h"
 #include "scenes/court/hoop.h"
@@ -41,6 +42,7 @@ void buildGameScene(engine::Scene& scene) {
   gm.targetscore.assign(tuning::kTargetScore.begin(), tuning::kTargetScore.end());
   gm.targettime.assign(tuning::kTargetTime.begin(), tuning::kTargetTime.end());
   engine::GameObject& canvas = court::buildHud(scene, manager, gm);
+  court::buildAimGuide(scene, canvas);
   // After the controller, so that it sees this frame's time.
   manager.addComponent<game::LastSecondsCue>().tickSound = {"tickSound"};
   buildLivesDialogs(scene, canvas, lives);

@@ -84,7 +84,6 @@ bool PlaySession::step(float dt) {
     // on its button (as anywhere in the window) brings it back.
     desktop_.render(run_, desktop_.pointer_, away());
   } else {
-    router_.deliver();
     if (run_.frame) {
       run_.frame(dt);
     } else {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/input/pointer_queue.h"
 #include "engine/math/math.h"
 #include "frontend/input/viewport.h"
 
@@ -24,7 +23,7 @@ class HostScreenView;
 /// are the back key); the browser calls the pointer operations itself.
 /// While a host screen is up, presses and the back key go to that screen instead. A press
 /// keeps its route until its release, so a swipe never ends half in the game. The game's pointer
-/// events are held in a PointerQueue and handed over frame by frame by deliver().
+/// events go straight to the app's input, which hands them to the game frame by frame.
 class InputRouter {
  public:
   /// `host` and `view` may be null (no stand-in host screens).
@@ -39,9 +38,6 @@ class InputRouter {
   void move(engine::vec2 screen);
   void release(engine::vec2 screen);
   void back();
-  /// Hands the held game pointer events due this frame to the app's input; call once before
-  /// each frame.
-  void deliver();
   /// The pointer in engine screen pixels while it is over the window.
   std::optional<engine::vec2> pointer() const { return pointer_; }
 
@@ -63,7 +59,6 @@ class InputRouter {
   HostScreenView* view_;
   Route route_ = Route::None;
   std::optional<engine::vec2> pointer_;
-  engine::PointerQueue held_;
 };
 
 }  // namespace frontend

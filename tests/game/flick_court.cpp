@@ -153,16 +153,16 @@ ThrowSeen FlickCourt::flick(const Flick& f) {
   const int moves = std::max(1, static_cast<int>(std::lround(f.seconds / kFrame)));
 
   engine::Input& input = game_->app().input();
-  input.queuePress(press);
+  input.press(press);
   frame();
   for (int i = 1; i <= moves; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(moves);
-    input.queueMove(press + stroke * t + side * std::sin(glm::pi<float>() * t));
+    input.move(press + stroke * t + side * std::sin(glm::pi<float>() * t));
     frame();
   }
   const int nets = ears_->nets;
   ears_->touched = false;
-  input.queueRelease(press + stroke);
+  input.release(press + stroke);
   for (int i = 0; i < kFlightFrames; ++i) {
     frame();
     if (ears_->touched) continue;

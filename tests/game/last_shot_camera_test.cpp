@@ -135,13 +135,13 @@ class LastShotCameraTest : public ::testing::Test {
     const auto plan = bot_->planSwipe(9);
     ASSERT_TRUE(plan);
     const vec2 release = plan->release + offset * (screen_.x / kTall.x);
-    app().input().queuePress(plan->press);
+    app().input().press(plan->press);
     frames(1);
     for (int i = 1; i <= 9; ++i) {
-      app().input().queueMove(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
+      app().input().move(engine::lerp(plan->press, release, static_cast<float>(i) / 9));
       frames(1);
     }
-    app().input().queueRelease(release);
+    app().input().release(release);
   }
 
   std::optional<vec2> onScreen(const vec3& world) const {
@@ -270,9 +270,9 @@ TEST_F(LastShotCameraTest, TheBonusShotRetriedAfterAVideoIsFramedLikeTheFirst) {
   ASSERT_TRUE(accept && accept->transform().asRect());
   const vec2 at =
       engine::ui::canvasToScreen(app(), accept->transform().asRect()->canvasRect().center());
-  app().input().queuePress(at);
+  app().input().press(at);
   frames(1);
-  app().input().queueRelease(at);
+  app().input().release(at);
   frames(1);
   // The video plays, then the bonus shot is announced and armed again.
   for (int i = 0; i < 60 * 60 && !gm_->islastshot; ++i) frames(1);

@@ -2,6 +2,7 @@
 // the bot's swipes go in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "app/sim/bot.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/pool/object_pool.h"
 #include "game/game_mgr.h"
+#include "game/shooter.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_tuning.h"
 #include "tests/support/app_fixture.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using testing_support::AppFixture;
+constexpr auto kShot = scenes::game_tuning::kShot;
 
 class PlayTest : public AppFixture {
  protected:
@@ -62,11 +65,47 @@ TEST_F(PlayTest, EveryPositionHasAScoringSwipeBetweenTheQuickestAndTheSlowest) {
     frames(180);
     const auto plan = bot_->plan(false);
     ASSERT_TRUE(plan) << "position " << p;
-    EXPECT_GE(plan->swipeSeconds, 0.2f - 1e-4f) << "position " << p;
-    EXPECT_LE(plan->swipeSeconds, 0.55f + 1e-4f) << "position " << p;
+    EXPECT_GE(plan->swipeSeconds, kShot.shotTimeMin - 1e-4f) << "position " << p;
+    EXPECT_LE(plan->swipeSeconds, kShot.shotTimeMax + 1e-4f) << "position " << p;
     EXPECT_GE(plan->entryAngle, 42.0f) << "position " << p;
     EXPECT_EQ(hitsOfOneShot(false), 1)
         << "position " << p << ": " << plan->swipeSeconds << " s, " << plan->entryAngle << " deg";
+  }
+}
+
+// The scene's swipe law, met through the pointer: a flick at or under the quickest time throws
+// at full power, a push at or over the slowest at the least, and halfway between at half.
+TEST_F(PlayTest, ASwipesTimeGivesThePowerTheScenesTuningSets) {
+  frames(2);
+  game::Shooter* shooter = app().find("shooterCam")->getComponent<game::Shooter>();
+  const float mid = (kShot.shotTimeMin + kShot.shotTimeMax) / 2;
+  const struct {
+    float seconds;
+    float power;
+  } cases[] = {{0.1f, kShot.shotPowerMax},
+               {kShot.shotTimeMin, kShot.shotPowerMax},
+               {mid, (kShot.shotPowerMax + kShot.shotPowerMin) / 2},
+               {kShot.shotTimeMax, kShot.shotPowerMin},
+               {1.0f, kShot.shotPowerMin}};
+  for (const auto& c : cases) {
+    standAt(0);
+    frames(180);
+    const auto plan = bot_->plan(false);
+    ASSERT_TRUE(plan);
+    // Whole frames of swipe: the time is within half a frame of the case's.
+    const int moves = static_cast<int>(std::lround(c.seconds * 60));
+    app().input().press(plan->press);
+    frames(1);
+    for (int f = 1; f <= moves; ++f) {
+      app().input().move(plan->press + engine::vec2(0, 10.0f * static_cast<float>(f)));
+      frames(1);
+    }
+    app().input().release(plan->release);
+    frames(1);
+    const float halfFrame =
+        (kShot.shotPowerMax - kShot.shotPowerMin) / (kShot.shotTimeMax - kShot.shotTimeMin) / 120;
+    EXPECT_NEAR(shooter->shotPower(), c.power, halfFrame + 1e-3f) << c.seconds << " s";
+    frames(120);
   }
 }
 
