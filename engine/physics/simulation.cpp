@@ -17,7 +17,6 @@ btDefaultCollisionConstructionInfo poolInfo() {
 
 constexpr float kMinExtent = 1e-5f;
 constexpr float kTimeToSleep = 0.5f;
-constexpr float kBroadphaseLookAhead = 2;
 constexpr float kShapelessRadius = 0.05f;
 
 std::unique_ptr<btCollisionShape> makeShape(const Shape& s) {
@@ -89,9 +88,6 @@ Simulation::Impl::Impl() : config(poolInfo()) {
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   world.setGravity(gravity);
   world.setForceUpdateAllAabbs(false);
-  // A moving body's broadphase box reaches two of its sizes ahead along its motion, so a ball
-  // in flight re-files its box in the tree every few steps rather than at every one.
-  broadphase.setVelocityPrediction(kBroadphaseLookAhead);
   // Without this a deep contact is corrected through the velocity, which over-bounces after a
   // split step; with it every correction of position stays out of the velocity.
   world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
