@@ -50,6 +50,11 @@ jboolean JNICALL create(JNIEnv* env, jclass, jstring dataDir, jstring settingsJs
   }
   Launch launch;
   launch.dataDir = engine::fromJava(env, dataDir);
+  // Without a folder nothing the player gains could be kept: say so rather than play on.
+  if (launch.dataDir.empty()) {
+    engine::log::error("create refused: no data directory, nothing could be saved");
+    return JNI_FALSE;
+  }
   launch.settingsJson = engine::fromJava(env, settingsJson);
   launch.surface = {static_cast<float>(width), static_cast<float>(height)};
   launch.seed = static_cast<std::uint64_t>(seed);

@@ -54,6 +54,10 @@ public final class PhoneHostTest {
     HostActivity host = HostActivity.start("player-1", "channel-9");
     List<String> hostLog = new CopyOnWriteArrayList<>();
     GameLib.setLog((level, text) -> hostLog.add(level + " " + text));
+    check(!GameLib.create(null, "{}", WIDTH, HEIGHT, 7), "no data directory is refused");
+    check(!GameLib.create("", "{}", WIDTH, HEIGHT, 7), "an empty data directory is refused");
+    check(hostLog.stream().anyMatch(l -> l.contains("create refused: no data directory")),
+        "the refusal is logged: " + hostLog);
     check(GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, 7), "create");
     check(!GameLib.create(dir.toString(), "{}", WIDTH, HEIGHT, 7), "a second create is refused");
 
