@@ -1,4 +1,6 @@
 // Baskets, combos and shooting positions of GameMgr.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/app/app.h"
@@ -81,8 +83,12 @@ void GameMgr::switchPoint() {
 
 void GameMgr::showScorePanel(int scoreshot) {
   setLabel(scoreofshotLabel, labelText(prefix::kShotPoints, scoreshot));
+  // Each basket further into a combo sounds a semitone higher.
+  const float pitch = scoreshot == kBigScore
+                          ? 1.0f
+                          : std::pow(2.0f, static_cast<float>(std::max(0, scoreshot - 1)) / 12.0f);
   engine::playClipAtPoint(app(), scoreshot == kBigScore ? bigscoreSound : effectScoreofShotSound,
-                          {0, 0, 0});
+                          {0, 0, 0}, 1.0f, pitch);
   startRoutine(scoreLabelRoutine());
 }
 

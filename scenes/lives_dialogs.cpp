@@ -13,7 +13,7 @@ namespace {
 // Both dialogs are shown centred on the canvas; they rest (inactive) 800 units to the left.
 constexpr engine::vec2 kPanelSize{900, 720};
 constexpr engine::vec2 kRestPosition = engine::vec2{0, 80} - progress::LifeManager::kShownOffset;
-constexpr engine::vec2 kButtonSize{340, 130};
+constexpr engine::vec2 kButtonSize{340, 140};
 constexpr engine::vec2 kAcceptPosition{-200, -220};
 constexpr engine::vec2 kDeclinePosition{200, -220};
 

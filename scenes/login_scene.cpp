@@ -10,8 +10,8 @@ namespace scenes {
 namespace {
 
 constexpr engine::vec2 kPanelSize{940, 1100};
-constexpr engine::vec2 kLinkSize{300, 80};
-constexpr engine::vec2 kButtonSize{340, 130};
+constexpr engine::vec2 kLinkSize{320, 140};
+constexpr engine::vec2 kButtonSize{340, 140};
 
 constexpr const char* kConsentTitle = "用户协议与隐私政策";
 constexpr const char* kConsentText =
@@ -36,7 +36,8 @@ void buildLoginScene(engine::Scene& scene) {
 
   engine::GameObject& panel = parts::panel(scene, canvas, "firstpanel", kPanelSize, {0, -120});
   parts::label(scene, panel, "consentTitle", kConsentTitle, {860, 110}, {0, 430}, 62);
-  parts::label(scene, panel, "consentText", kConsentText, {860, 460}, {0, 130}, 42);
+  parts::label(scene, panel, "consentText", kConsentText, {860, 460}, {0, 130},
+               parts::kSmallTextSize);
   parts::link(scene, panel, "protocollink", "《用户协议》", kLinkSize, {-180, -170}, managerObject);
   parts::link(scene, panel, "privatelink", "《隐私政策》", kLinkSize, {180, -170}, managerObject);
   parts::button(scene, panel, "yes", "同意", kButtonSize, {-200, -380}, managerObject);

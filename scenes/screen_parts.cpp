@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -33,8 +34,24 @@ engine::GameObject& canvas(engine::Scene& scene, std::string name) {
 }
 
 void backdrop(engine::Scene& scene, engine::GameObject& canvas) {
-  panel(scene, canvas, "background", engine::Canvas::kReferenceSize, {0, 0}, kBackgroundColor);
+  engine::GameObject& background =
+      panel(scene, canvas, "background", {0, 0}, {0, 0}, kBackgroundColor);
+  engine::RectTransform& r = *background.rectTransform();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.setAnchoredPosition({0, 0});
   label(scene, canvas, "title", kGameTitle, {900, 200}, {0, 560}, 110);
+}
+
+engine::GameObject& safeArea(engine::Scene& scene, engine::GameObject& canvas) {
+  engine::GameObject& area = scene.createUi("safeArea", &canvas);
+  engine::RectTransform& r = *area.rectTransform();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.sizeDelta = {0, 0};
+  r.keepsToSafeArea = true;
+  r.setAnchoredPosition({0, 0});
+  return area;
 }
 
 engine::GameObject& panel(engine::Scene& scene, engine::GameObject& parent, std::string name,
@@ -59,9 +76,10 @@ engine::GameObject& button(engine::Scene& scene, engine::GameObject& parent,
                            const std::string& operation, std::string caption, engine::vec2 size,
                            engine::vec2 position, engine::GameObject& target, engine::vec4 color) {
   engine::GameObject& object = panel(scene, parent, operation, size, position, color);
+  object.getComponent<engine::Image>()->sprite = std::string(engine::sprites::kRounded);
   object.addComponent<engine::Button>().bind(target, operation);
   object.addComponent<progress::ButtonClickEffect>();
-  label(scene, object, operation + "Label", std::move(caption), size, {0, 0}, 44);
+  label(scene, object, operation + "Label", std::move(caption), size, {0, 0}, kCaptionSize);
   return object;
 }
 
@@ -69,7 +87,7 @@ engine::GameObject& link(engine::Scene& scene, engine::GameObject& parent,
                          const std::string& operation, std::string text, engine::vec2 size,
                          engine::vec2 position, engine::GameObject& target) {
   engine::Text& shown =
-      label(scene, parent, operation, std::move(text), size, position, 40, kLinkColor);
+      label(scene, parent, operation, std::move(text), size, position, kSmallTextSize, kLinkColor);
   shown.raycastTarget = true;
   engine::GameObject& object = shown.gameObject();
   object.addComponent<engine::Button>().bind(target, operation);

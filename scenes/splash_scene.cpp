@@ -13,8 +13,8 @@ namespace {
 
 constexpr engine::vec2 kPanelSize{920, 760};
 constexpr engine::vec2 kPanelPosition{0, -180};
-constexpr engine::vec2 kLinkSize{300, 80};
-constexpr engine::vec2 kButtonSize{340, 130};
+constexpr engine::vec2 kLinkSize{320, 140};
+constexpr engine::vec2 kButtonSize{340, 140};
 
 constexpr const char* kWelcome =
     "欢迎来到疯狂投篮！\n开始游戏前，请阅读并同意\n我们的用户协议和隐私政策。";
@@ -48,7 +48,7 @@ void buildSplashScene(engine::Scene& scene) {
   parts::button(scene, panel, "no", "不同意", kButtonSize, {200, -230}, start,
                 parts::kDeclineColor);
 
-  parts::button(scene, canvas, "getMoreGames", "更多游戏", {360, 110}, {0, -760}, moreGames,
+  parts::button(scene, canvas, "getMoreGames", "更多游戏", {400, 140}, {0, -760}, moreGames,
                 parts::kDeclineColor);
 }
 

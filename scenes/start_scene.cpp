@@ -44,15 +44,15 @@ constexpr vec2 kPricePosition{0, -160};
 constexpr vec2 kActionSize{560, 150};
 constexpr vec2 kActionPosition{0, -370};
 constexpr vec2 kVideoCountOffset{0, -125};
-constexpr vec2 kPlaySize{360, 120};
+constexpr vec2 kPlaySize{400, 140};
 constexpr vec2 kPlayPosition{0, -600};
 constexpr vec2 kMoreGamesPosition{0, -760};
 
 constexpr vec4 kBackground{0.07f, 0.09f, 0.16f, 1};
 constexpr vec4 kLockColor{1, 1, 1, 0.9f};
-constexpr vec4 kArrowColor{0.25f, 0.3f, 0.42f, 1};
-constexpr vec4 kSelectColor{0.2f, 0.72f, 0.35f, 1};
-constexpr vec4 kVideoColor{0.95f, 0.55f, 0.12f, 1};
+constexpr vec4 kArrowColor = parts::kDeclineColor;
+constexpr vec4 kSelectColor = parts::kGoColor;
+constexpr vec4 kVideoColor = parts::kAcceptColor;
 constexpr vec4 kHighlight{1, 0.85f, 0.3f, 1};
 constexpr vec4 kSoftText{0.8f, 0.85f, 0.95f, 1};
 
@@ -156,7 +156,7 @@ void buildScreen(engine::Scene& scene, progress::ShowItemManger& store,
                        {0, 0}, lives.gameObject(), kVideoColor));
   // Inside the video button, so the count goes when videos no longer unlock the skin.
   store.videocounttext = &parts::label(scene, video, "videocounttext", "", {1040, 80},
-                                       kVideoCountOffset, 36, kSoftText);
+                                       kVideoCountOffset, parts::kSmallTextSize, kSoftText);
   store.videobutton = &video;
 
   // Straight into a game with the ball already chosen.

@@ -14,11 +14,11 @@ namespace {
 
 // Above every scene's own canvases.
 constexpr int kSortOrder = 100;
-constexpr engine::vec2 kPanelSize{1000, 84};
-// Along the bottom edge, under every scene's buttons and the ball in play.
-constexpr engine::vec2 kPanelPosition{0, -895};
+constexpr engine::vec2 kPanelSize{1000, 100};
+// Along the bottom edge of any screen, under every scene's buttons and the ball in play.
+constexpr engine::vec2 kPanelPosition{0, 15};
 constexpr engine::vec4 kPanelColor{0.45f, 0.12f, 0.08f, 0.9f};
-constexpr int kFontSize = 36;
+constexpr int kFontSize = 44;
 
 }  // namespace
 
@@ -31,8 +31,10 @@ StorageNotice& StorageNotice::create(engine::Scene& kept) {
   engine::GameObject& root = kept.createUi("StorageNotice", nullptr);
   root.addComponent<engine::Canvas>().sortOrder = kSortOrder;
   engine::GameObject& box = kept.createUi("storageNoticePanel", &root);
-  box.rectTransform()->sizeDelta = kPanelSize;
-  box.rectTransform()->setAnchoredPosition(kPanelPosition);
+  engine::RectTransform& rect = *box.rectTransform();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0};
+  rect.sizeDelta = kPanelSize;
+  rect.setAnchoredPosition(kPanelPosition);
   auto& background = box.addComponent<engine::Image>();
   background.color = kPanelColor;
   background.raycastTarget = false;  // the game under it stays playable

@@ -40,6 +40,7 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
       "otherwise.",
       c.common);
   cli->add_flag("--mute", c.desktop.mute, "No sound");
+  cli->add_flag("!--no-music", c.desktop.music, "No music loop (the game's sounds stay)");
   cli->add_option_function<std::string>(
          "--size",
          [&](const std::string& v) {
@@ -77,7 +78,8 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
 
   cli->footer(
       "Keys: Escape or Backspace the back key (closes a sheet, or asks whether to quit), M sound "
-      "off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events over the game.\n" +
+      "off and on, N music off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events "
+      "over the game.\n" +
       cli->get_footer());
   if (const auto exit = parseCommandLine(*cli, argc, argv)) return *exit;
   if (!c.screenshot.empty()) {

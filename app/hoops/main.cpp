@@ -93,6 +93,7 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
 void applyPlayerOptions(const hoops::PlayerOptions& kept, const hoops::DesktopCommandLine& cl,
                         frontend::DesktopOptions& options) {
   options.mute = options.mute || !kept.sound;
+  options.music = options.music && kept.music;
   options.window.fullscreen = kept.fullscreen;
   if (!cl.sizeGiven && kept.windowWidth > 0) {
     options.window.width = kept.windowWidth;
@@ -104,6 +105,7 @@ void applyPlayerOptions(const hoops::PlayerOptions& kept, const hoops::DesktopCo
 void keepPlayerOptions(const frontend::Desktop& desktop, const hoops::DesktopCommandLine& cl,
                        hoops::PlayerOptions options, const std::filesystem::path& file) {
   if (!cl.desktop.mute) options.sound = desktop.audible();
+  if (cl.desktop.music) options.music = desktop.musicOn();
   options.fullscreen = desktop.window().fullscreen();
   if (!cl.sizeGiven && !options.fullscreen) {
     const engine::vec2 size = desktop.window().size();

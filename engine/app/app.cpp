@@ -11,6 +11,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/ray.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
 
 namespace engine {
@@ -53,6 +55,34 @@ App::App(AppOptions options)
   kept_ = std::make_unique<Scene>(*this, "kept", -1);
   active_ = std::make_unique<Scene>(*this, "", -1);
   hostHandler_ = [this](const HostMessage& m) { deliverToObject(m); };
+}
+
+vec2 App::canvasSize() const { return Canvas::sizeFor(screenSize_); }
+
+void App::relayout(const std::function<void()>& change) {
+  std::vector<std::pair<RectTransform*, vec2>> kept;
+  forEachObject([&](GameObject& o) {
+    if (RectTransform* r = o.rectTransform()) kept.emplace_back(r, r->anchoredPosition());
+  });
+  change();
+  for (auto& [rect, position] : kept) rect->setAnchoredPosition(position);
+}
+
+void App::setScreenSize(vec2 size) {
+  if (!(size.x > 0 && size.y > 0)) {
+    log::warning("screen size " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+                 " ignored");
+    return;
+  }
+  if (size == screenSize_) return;
+  relayout([&] { screenSize_ = size; });
+}
+
+void App::setSafeInsets(ScreenInsets insets) {
+  insets.top = std::clamp(insets.top, 0.0f, screenSize_.y * 0.25f);
+  insets.bottom = std::clamp(insets.bottom, 0.0f, screenSize_.y * 0.25f);
+  if (insets.top == safeInsets_.top && insets.bottom == safeInsets_.bottom) return;
+  relayout([&] { safeInsets_ = insets; });
 }
 
 App::~App() {

@@ -39,6 +39,12 @@ class AsyncLoad {
   bool done_ = false;
 };
 
+/// Screen pixels at the top and bottom that a notch, a camera cut-out or a home bar covers.
+struct ScreenInsets {
+  float top = 0;
+  float bottom = 0;
+};
+
 struct AppOptions {
   std::filesystem::path dataDir;  ///< empty: preferences stay in memory
   std::uint64_t seed = 1;
@@ -114,6 +120,14 @@ class App {
   void deliverToObject(const HostMessage& message);
 
   vec2 screenSize() const { return screenSize_; }
+  /// The screen was resized (a window, a phone's page): the UI canvas takes the new aspect and
+  /// every UI element keeps its anchored position, so what is anchored to an edge stays there.
+  void setScreenSize(vec2 size);
+  /// The UI canvas of the current screen (Canvas::sizeFor).
+  vec2 canvasSize() const;
+  const ScreenInsets& safeInsets() const { return safeInsets_; }
+  /// New insets of the screen's safe area; UI elements keep their anchored positions.
+  void setSafeInsets(ScreenInsets insets);
 
   /// Time scale with a `timescale` event when it changes.
   void setTimeScale(float scale);
@@ -151,6 +165,8 @@ class App {
   void runDelayed();
   void freeDestroyed();
   void switchScene(int index);
+  /// Runs `change` (of the screen or its insets) with every UI element's anchored position kept.
+  void relayout(const std::function<void()>& change);
 
   AppOptions options_;
   Time time_;
@@ -163,6 +179,7 @@ class App {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Physics> physics_;
   vec2 screenSize_;
+  ScreenInsets safeInsets_;
 
   struct SceneEntry {
     std::string name;

@@ -5,10 +5,12 @@
 
 namespace engine {
 
-void playClipAtPoint(App& app, const AudioClip& clip, const vec3& /*point*/, float volume) {
+void playClipAtPoint(App& app, const AudioClip& clip, const vec3& /*point*/, float volume,
+                     float pitch) {
   if (!clip || !app.events().active()) return;
   nlohmann::json fields{{"clip", clip.name}};
   if (volume != 1.0f) fields["volume"] = volume;
+  if (pitch != 1.0f) fields["pitch"] = pitch;
   app.events().emit("sound", fields);
 }
 

@@ -16,8 +16,10 @@ struct AudioClip {
   explicit operator bool() const { return !name.empty(); }
 };
 
-/// Plays a clip once at a world point (the desktop ignores the point: the game is 2D in sound).
-void playClipAtPoint(App& app, const AudioClip& clip, const vec3& point, float volume = 1.0f);
+/// Plays a clip once at a world point (the desktop ignores the point: the game is 2D in sound),
+/// at `pitch` times its own speed (2 is an octave up).
+void playClipAtPoint(App& app, const AudioClip& clip, const vec3& point, float volume = 1.0f,
+                     float pitch = 1.0f);
 
 /// A sound emitter on an object, with its own clip and volume.
 class AudioSource : public Component {

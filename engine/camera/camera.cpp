@@ -10,10 +10,16 @@ namespace engine {
 
 vec2 Camera::screenSize() const { return app().screenSize(); }
 
+float Camera::tanHalfHeight(float aspect) const {
+  const float reference = std::tan(glm::radians(fieldOfView) * 0.5f);
+  return aspect > 0 && aspect < kReferenceAspect ? reference * kReferenceAspect / aspect
+                                                 : reference;
+}
+
 vec3 Camera::screenToWorldPoint(vec2 screen, float depth) const {
   const vec2 size = screenSize();
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float aspect = size.x / size.y;
+  const float tanHalf = tanHalfHeight(aspect);
   const float ndcX = screen.x / size.x * 2.0f - 1.0f;
   const float ndcY = screen.y / size.y * 2.0f - 1.0f;
   const vec3 local{ndcX * tanHalf * aspect * depth, ndcY * tanHalf * depth, depth};
@@ -29,8 +35,8 @@ Ray Camera::screenPointToRay(vec2 screen) const {
 vec3 Camera::worldToScreenPoint(const vec3& world) const {
   const vec2 size = screenSize();
   const vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float aspect = size.x / size.y;
+  const float tanHalf = tanHalfHeight(aspect);
   if (std::abs(local.z) < 1e-6f) return {0, 0, local.z};
   const float ndcX = local.x / (local.z * tanHalf * aspect);
   const float ndcY = local.y / (local.z * tanHalf);
@@ -47,7 +53,7 @@ glm::mat4 Camera::view() const {
 
 glm::mat4 Camera::projection(float aspect) const {
   // Camera space looks along +z; a left-handed perspective maps it to GL clip space.
-  const float f = 1.0f / std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float f = 1.0f / tanHalfHeight(aspect);
   glm::mat4 p(0.0f);
   p[0][0] = f / aspect;
   p[1][1] = f;

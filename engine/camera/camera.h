@@ -12,7 +12,10 @@ class App;
 /// screen, origin bottom left.
 class Camera : public Component {
  public:
-  float fieldOfView = 60.0f;  ///< vertical, degrees
+  /// Vertical, degrees, on a screen of the reference aspect (9:16). A taller screen keeps the
+  /// reference width in view and shows more above and below; a wider one shows more at the
+  /// sides.
+  float fieldOfView = 60.0f;
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   vec4 background{0.08f, 0.1f, 0.16f, 1};
@@ -29,8 +32,13 @@ class Camera : public Component {
   glm::mat4 view() const;
   glm::mat4 projection(float aspect) const;
 
+  /// The aspect (width / height) the field of view is meant for.
+  static constexpr float kReferenceAspect = 9.0f / 16.0f;
+
  private:
   vec2 screenSize() const;
+  /// Tangent of half the vertical angle of view on a screen of `aspect`.
+  float tanHalfHeight(float aspect) const;
 };
 
 /// The first live, active main camera of the loaded scenes, or null.

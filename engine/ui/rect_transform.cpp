@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/app/app.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -9,10 +11,18 @@ const RectTransform* RectTransform::parentRect() const {
   return p ? p->asRect() : nullptr;
 }
 
+vec2 RectTransform::safeInsets() const {
+  if (!keepsToSafeArea) return {0, 0};
+  const App& app = gameObject().app();
+  const float perPixel = app.canvasSize().y / app.screenSize().y;
+  return vec2(app.safeInsets().top, app.safeInsets().bottom) * perPixel;
+}
+
 vec2 RectTransform::size() const {
   const RectTransform* p = parentRect();
-  if (!p) return Canvas::kReferenceSize;  // a root UI object spans the whole canvas
-  return sizeDelta + (anchorMax - anchorMin) * p->size();
+  if (!p) return gameObject().app().canvasSize();  // a root UI object spans the whole canvas
+  const vec2 insets = safeInsets();
+  return sizeDelta + (anchorMax - anchorMin) * p->size() - vec2(0, insets.x + insets.y);
 }
 
 vec2 RectTransform::anchorOffset() const {
@@ -20,7 +30,10 @@ vec2 RectTransform::anchorOffset() const {
   if (!p) return {0, 0};
   const vec2 parentSize = p->size();
   const vec2 parentMin = -p->effectivePivot() * parentSize;
-  return parentMin + (anchorMin + (anchorMax - anchorMin) * pivot) * parentSize;
+  const vec2 insets = safeInsets();
+  // The pivot moves up by the bottom band and down by its share of the smaller height.
+  return parentMin + (anchorMin + (anchorMax - anchorMin) * pivot) * parentSize +
+         vec2(0, insets.y * (1 - pivot.y) - insets.x * pivot.y);
 }
 
 vec2 RectTransform::anchoredPosition() const { return vec2(localPosition()) - anchorOffset(); }
@@ -32,7 +45,7 @@ void RectTransform::setAnchoredPosition(vec2 p) {
 
 RectTransform::Frame RectTransform::frame() const {
   const RectTransform* p = parentRect();
-  if (!p) return {Canvas::kReferenceSize * 0.5f, vec2(localScale())};
+  if (!p) return {gameObject().app().canvasSize() * 0.5f, vec2(localScale())};
   const Frame pf = p->frame();
   return {pf.pivot + pf.scale * vec2(localPosition()), pf.scale * vec2(localScale())};
 }

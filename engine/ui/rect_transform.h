@@ -27,6 +27,9 @@ class RectTransform : public Transform {
   vec2 pivot{0.5f, 0.5f};
   /// Size added to the anchors' span (the whole size when both anchors coincide).
   vec2 sizeDelta{100, 100};
+  /// Leaves out the screen's unsafe top and bottom (App::safeInsets): on a stretched element,
+  /// what its children anchor to its edges stays clear of a notch or a home bar.
+  bool keepsToSafeArea = false;
 
   vec2 anchoredPosition() const;
   void setAnchoredPosition(vec2 p);
@@ -45,6 +48,8 @@ class RectTransform : public Transform {
   vec2 effectivePivot() const;
   vec2 anchorOffset() const;
   const RectTransform* parentRect() const;
+  /// The safe area's top and bottom insets in canvas units; zero unless keepsToSafeArea.
+  vec2 safeInsets() const;
 };
 
 }  // namespace engine

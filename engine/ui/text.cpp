@@ -7,6 +7,7 @@ namespace engine {
 
 void Text::setText(std::string text) {
   text_ = std::move(text);
+  ++writes_;
   App& a = app();
   if (a.events().active()) a.events().emit("text", {{"obj", gameObject().name()}, {"text", text_}});
 }

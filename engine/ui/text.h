@@ -14,6 +14,8 @@ class Text : public Component {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  /// How many times the text has been written (the same text again counts too).
+  int writes() const { return writes_; }
   int fontSize = 48;
   vec4 color{1, 1, 1, 1};
   TextAlign align = TextAlign::Center;
@@ -21,6 +23,7 @@ class Text : public Component {
 
  private:
   std::string text_;
+  int writes_ = 0;
 };
 
 }  // namespace engine

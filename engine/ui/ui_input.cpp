@@ -14,11 +14,11 @@
 namespace engine::ui {
 
 vec2 screenToCanvas(const App& app, vec2 screen) {
-  return screen * (Canvas::kReferenceSize / app.screenSize());
+  return screen * (app.canvasSize() / app.screenSize());
 }
 
 vec2 canvasToScreen(const App& app, vec2 canvas) {
-  return canvas * (app.screenSize() / Canvas::kReferenceSize);
+  return canvas * (app.screenSize() / app.canvasSize());
 }
 
 namespace {

@@ -46,11 +46,26 @@ bool Mixer::open(std::string& error) {
   return true;
 }
 
-void Mixer::play(Samples clip, float volume) {
+void Mixer::play(Samples clip, float volume, float pitch) {
   if (!clip || clip->empty()) return;
   Lock lock(device_);
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
-  voices_.push_back({std::move(clip), 0, std::clamp(volume, 0.0f, 2.0f)});
+  voices_.push_back(
+      {std::move(clip), 0, std::clamp(volume, 0.0f, 2.0f), std::clamp(pitch, 0.25f, 4.0f)});
+}
+
+void Mixer::setMusic(Samples music, float volume) {
+  Lock lock(device_);
+  if (!music || music->empty()) {
+    music_ = {};
+    return;
+  }
+  music_ = {std::move(music), 0, std::clamp(volume, 0.0f, 2.0f), 1};
+}
+
+bool Mixer::musicPlaying() const {
+  Lock lock(device_);
+  return music_.clip != nullptr;
 }
 
 void Mixer::setPaused(bool paused) {
@@ -64,18 +79,47 @@ bool Mixer::paused() const {
 void Mixer::stopAll() {
   Lock lock(device_);
   voices_.clear();
+  music_ = {};
+}
+
+void Mixer::addVoice(Voice& v, float* out, std::size_t frames, bool loops) {
+  const std::vector<float>& s = *v.clip;
+  const double size = static_cast<double>(s.size());
+  if (v.pitch == 1) {
+    // Unpitched: straight copies, the common case.
+    auto at = static_cast<std::size_t>(v.position);
+    for (std::size_t i = 0; i < frames; ++i) {
+      if (at >= s.size()) {
+        if (!loops) break;
+        at = 0;
+      }
+      out[i] += s[at++] * v.volume;
+    }
+    v.position = static_cast<double>(at);
+    return;
+  }
+  for (std::size_t i = 0; i < frames; ++i) {
+    if (v.position >= size - 1) {
+      if (!loops) {
+        v.position = size;
+        break;
+      }
+      v.position -= size - 1;
+    }
+    const auto k = static_cast<std::size_t>(v.position);
+    const auto f = static_cast<float>(v.position - static_cast<double>(k));
+    out[i] += (s[k] + (s[k + 1] - s[k]) * f) * v.volume;
+    v.position += v.pitch;
+  }
 }
 
 void Mixer::mix(float* out, int frames) {
   const auto n = static_cast<std::size_t>(std::max(0, frames));
   std::fill(out, out + n, 0.0f);
-  for (Voice& v : voices_) {
-    const std::vector<float>& s = *v.clip;
-    const std::size_t count = std::min(n, s.size() - v.position);
-    for (std::size_t i = 0; i < count; ++i) out[i] += s[v.position + i] * v.volume;
-    v.position += count;
-  }
-  std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->size(); });
+  if (music_.clip) addVoice(music_, out, n, true);
+  for (Voice& v : voices_) addVoice(v, out, n, false);
+  std::erase_if(voices_,
+                [](const Voice& v) { return v.position >= static_cast<double>(v.clip->size()); });
   // Soft limit: several loud clips at once bend instead of wrapping around.
   for (std::size_t i = 0; i < n; ++i) out[i] = std::tanh(out[i] * 0.9f);
 }

@@ -26,13 +26,16 @@ class Mixer {
   bool open(std::string& error);
   bool isOpen() const { return device_ != 0; }
 
-  /// Starts a clip at `volume` (clamped to 0..2); the oldest voice gives way beyond
-  /// kMaxVoices.
-  void play(Samples clip, float volume);
+  /// Starts a clip at `volume` (clamped to 0..2) and `pitch` (its playing speed, clamped to
+  /// 0.25..4); the oldest voice gives way beyond kMaxVoices.
+  void play(Samples clip, float volume, float pitch = 1);
+  /// Loops `music` under the clips at `volume` from its start; null stops it.
+  void setMusic(Samples music, float volume = 1);
+  bool musicPlaying() const;
   /// Holds the device still (the voices wait where they are) or lets it play on.
   void setPaused(bool paused);
   bool paused() const;
-  /// Ends every voice at once.
+  /// Ends every voice at once (the music too).
   void stopAll();
   /// Adds the voices into `out` (mono, `frames` samples, overwritten), advancing them.
   void mix(float* out, int frames);
@@ -41,13 +44,17 @@ class Mixer {
  private:
   struct Voice {
     Samples clip;
-    std::size_t position = 0;
+    double position = 0;  ///< in the clip's samples; a pitched voice steps by its pitch
     float volume = 1;
+    float pitch = 1;
   };
+  /// Adds `frames` of `v` into `out`, advancing it; a looping voice wraps around.
+  static void addVoice(Voice& v, float* out, std::size_t frames, bool loops);
   class Lock;
   static void callback(void* self, std::uint8_t* stream, int bytes);
 
   std::vector<Voice> voices_;
+  Voice music_;
   std::uint32_t device_ = 0;
 };
 

@@ -14,6 +14,9 @@ std::optional<SoundCue> soundCue(std::string_view kind, const nlohmann::json& fi
   SoundCue cue{name->get<std::string>()};
   if (const auto v = fields.find("volume"); v != fields.end() && v->is_number())
     cue.volume = v->get<float>();
+  if (const auto p = fields.find("pitch");
+      p != fields.end() && p->is_number() && p->get<float>() > 0)
+    cue.pitch = p->get<float>();
   return cue;
 }
 

@@ -25,7 +25,7 @@ void SoundPlayer::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view
   const auto cue = soundCue(kind, fields);
   if (!cue) return;
   ++played_;
-  if (mixer_) mixer_->play(clip(cue->clip), cue->volume);
+  if (mixer_) mixer_->play(clip(cue->clip), cue->volume, cue->pitch);
 }
 
 }  // namespace frontend

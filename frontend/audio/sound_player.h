@@ -17,7 +17,7 @@ inline constexpr std::string_view kKnownClips[] = {
     "lastshotSound", "bigscoreSound", "effectScoreofShotSound",
     "clickSound",    "switchSound",   "buySound",
     "rimSound",      "swishSound",    "tickSound",
-    "levelupSound",
+    "levelupSound",  "throwSound",
 };
 
 /// Plays the engine's `sound` events ({"clip": name, "volume": v}) through a mixer. Each clip

@@ -248,6 +248,20 @@ std::vector<float> levelUp(int rate) {
   return c.finish(0.55f);
 }
 
+// Air rushing past a ball: noise swept up then down, rising and falling in a quarter second.
+std::vector<float> whoosh(int rate) {
+  Clip c(rate, 0.32f);
+  Noise noise;
+  Filter filter;
+  for (std::size_t i = 0; i < c.samples.size(); ++i) {
+    const float u = c.t(i) / 0.32f;
+    const float env = std::sin(u * std::numbers::pi_v<float>) * (1 - 0.5f * u);
+    const float centre = 700.0f + 2200.0f * std::sin(u * std::numbers::pi_v<float>);
+    c.samples[i] = filter.bandpass(noise.next(), centre, 0.9f, static_cast<float>(rate)) * env;
+  }
+  return c.finish(0.45f);
+}
+
 std::vector<float> neutralTone(int rate) {
   Clip c(rate, 0.15f);
   c.tone(0, 440, 440, 12, 1.0f, 0.15f);
@@ -261,28 +275,18 @@ SoundKind soundFor(std::string_view clipName) {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   // Most specific first: "effectScoreofShotSound" mentions a shot but is a score sound.
-  static constexpr std::array<std::pair<std::string_view, SoundKind>, 21> kPatterns{{
-      {"bigscore", SoundKind::BigScore},
-      {"levelup", SoundKind::LevelUp},
-      {"effectscore", SoundKind::BigScore},
-      {"lastshot", SoundKind::LastShot},
-      {"hitnet", SoundKind::Swish},
-      {"swish", SoundKind::CleanSwish},
-      {"rim", SoundKind::Clank},
-      {"tick", SoundKind::Tick},
-      {"glass", SoundKind::Glass},
-      {"break", SoundKind::Glass},
-      {"board", SoundKind::Knock},
-      {"knock", SoundKind::Knock},
-      {"bounce", SoundKind::Bounce},
-      {"gameover", SoundKind::Buzzer},
-      {"buzzer", SoundKind::Buzzer},
-      {"bouns", SoundKind::Fanfare},
-      {"bonus", SoundKind::Fanfare},
-      {"click", SoundKind::Click},
-      {"switch", SoundKind::Switch},
-      {"buy", SoundKind::Buy},
-      {"net", SoundKind::Swish},
+  static constexpr std::array<std::pair<std::string_view, SoundKind>, 22> kPatterns{{
+      {"throw", SoundKind::Whoosh},      {"bigscore", SoundKind::BigScore},
+      {"levelup", SoundKind::LevelUp},   {"effectscore", SoundKind::BigScore},
+      {"lastshot", SoundKind::LastShot}, {"hitnet", SoundKind::Swish},
+      {"swish", SoundKind::CleanSwish},  {"rim", SoundKind::Clank},
+      {"tick", SoundKind::Tick},         {"glass", SoundKind::Glass},
+      {"break", SoundKind::Glass},       {"board", SoundKind::Knock},
+      {"knock", SoundKind::Knock},       {"bounce", SoundKind::Bounce},
+      {"gameover", SoundKind::Buzzer},   {"buzzer", SoundKind::Buzzer},
+      {"bouns", SoundKind::Fanfare},     {"bonus", SoundKind::Fanfare},
+      {"click", SoundKind::Click},       {"switch", SoundKind::Switch},
+      {"buy", SoundKind::Buy},           {"net", SoundKind::Swish},
   }};
   for (const auto& [pattern, kind] : kPatterns) {
     if (name.find(pattern) != std::string::npos) return kind;
@@ -323,10 +327,79 @@ std::vector<float> synthesize(SoundKind kind, int sampleRate) {
       return tick(rate);
     case SoundKind::LevelUp:
       return levelUp(rate);
+    case SoundKind::Whoosh:
+      return whoosh(rate);
     case SoundKind::Tone:
       break;
   }
   return neutralTone(rate);
+}
+
+namespace {
+
+/// A loop's samples: what is added past the end rings on from the start.
+struct Loop {
+  int rate;
+  std::vector<float> samples;
+  float at(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
+  void add(float start, float seconds, const auto& voice) {
+    const auto first = static_cast<std::size_t>(start * static_cast<float>(rate));
+    const auto count = static_cast<std::size_t>(seconds * static_cast<float>(rate));
+    for (std::size_t k = 0; k < count; ++k) samples[(first + k) % samples.size()] += voice(at(k));
+  }
+  // A plucked note: a few harmonics under a quick attack and a soft decay.
+  void pluck(float start, float freq, float gain, float decay) {
+    add(start, 1.2f, [=](float u) {
+      const float w = kTwoPi * freq * u;
+      const float tone = std::sin(w) + 0.3f * std::sin(2 * w) + 0.12f * std::sin(3 * w);
+      return gain * std::min(1.0f, u / 0.006f) * std::exp(-decay * u) * tone;
+    });
+  }
+};
+
+float noteHz(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
+
+}  // namespace
+
+std::vector<float> synthesizeMusic(int sampleRate) {
+  const int rate = std::max(8000, sampleRate);
+  constexpr float kBeat = 60.0f / 112.0f;
+  constexpr int kBars = 8;
+  Loop loop{rate, std::vector<float>(
+                      static_cast<std::size_t>(kBars * 4 * kBeat * static_cast<float>(rate)))};
+  // Two bars each of C, G, A minor and F, as semitones from A4: root, third, fifth.
+  constexpr std::array<std::array<int, 3>, 4> kChords{
+      {{-9, -5, -2}, {-14, -10, -7}, {-12, -9, -5}, {-16, -12, -9}}};
+  // The tune over them, one note a beat (a rest is 99).
+  constexpr std::array<int, 32> kTune{3, 7, 10, 7, 5, 3,  2,  99, 2,  5, 10, 5, 3, 2, -2, 99,
+                                      0, 3, 7,  3, 0, -2, -5, 99, -4, 0, 3,  5, 7, 5, 3,  99};
+  Noise noise;
+  for (int beat = 0; beat < kBars * 4; ++beat) {
+    const float t = static_cast<float>(beat) * kBeat;
+    const auto& chord = kChords[static_cast<std::size_t>(beat / 8)];
+    // Bass on the first and third beats, an octave under the root.
+    if (beat % 2 == 0) loop.pluck(t, noteHz(chord[0] - 12), 0.5f, 3.5f);
+    // The chord broken in eighths.
+    for (int half = 0; half < 2; ++half) {
+      const int tone = chord[static_cast<std::size_t>((beat * 2 + half) % 3)];
+      loop.pluck(t + static_cast<float>(half) * kBeat * 0.5f, noteHz(tone), 0.16f, 6.0f);
+    }
+    if (const int n = kTune[static_cast<std::size_t>(beat)]; n != 99)
+      loop.pluck(t, noteHz(n), 0.3f, 2.8f);
+    // A soft kick on the beat and a brush of noise between.
+    loop.add(t, 0.15f, [](float u) {
+      return 0.45f * std::exp(-28 * u) * std::sin(kTwoPi * (60 + 60 * std::exp(-40 * u)) * u);
+    });
+    const float brush = t + kBeat * 0.5f;
+    loop.add(brush, 0.05f, [&noise](float u) { return 0.08f * std::exp(-90 * u) * noise.next(); });
+  }
+  float peak = 0;
+  for (float v : loop.samples) peak = std::max(peak, std::abs(v));
+  const float gain = peak > 0 ? 0.3f / peak : 0;
+  for (float& v : loop.samples) v *= gain;
+  return std::move(loop.samples);
 }
 
 }  // namespace frontend

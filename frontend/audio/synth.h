@@ -22,6 +22,7 @@ enum class SoundKind {
   CleanSwish,  ///< a basket through nothing but the net
   Tick,        ///< one of the level's last seconds
   LevelUp,
+  Whoosh,  ///< the ball leaving the hand
   Tone
 };
 
@@ -32,5 +33,9 @@ SoundKind soundFor(std::string_view clipName);
 /// Mono samples in [-1, 1] at `sampleRate`, the same every call; they start and end at
 /// silence so no clip clicks.
 std::vector<float> synthesize(SoundKind kind, int sampleRate);
+
+/// A light music loop at `sampleRate`, the same every call, whose end runs on into its start
+/// without a seam (notes sounding at the end ring on into the start).
+std::vector<float> synthesizeMusic(int sampleRate);
 
 }  // namespace frontend

@@ -10,6 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "frontend/audio/mixer.h"
 #include "frontend/audio/sound_player.h"
+#include "frontend/audio/synth.h"
 #include "frontend/desktop/log_printer.h"
 #include "frontend/desktop/play_session.h"
 #include "frontend/image/png.h"
@@ -26,6 +27,10 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr double kMaxFrame = 0.1;
 // How long a paused game away from the player sleeps between looks at its events.
 constexpr int kAwayWaitMs = 100;
+// Under the game's sounds.
+constexpr float kMusicVolume = 0.5f;
+// The frames a screenshot draws before its picture.
+constexpr int kDrawnFrames = 30;
 
 double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -59,6 +64,7 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
   if (!d->renderer_) return nullptr;
 
   d->sounds_ = std::make_unique<SoundPlayer>(nullptr);
+  d->musicOn_ = options.music;
   if (!options.mute) d->openAudio();
   d->logPrinter_ = std::make_unique<LogPrinter>();
   return d;
@@ -82,6 +88,24 @@ void Desktop::openAudio() {
   sounds_->setMixer(mixer_.get());
   // Synthesised before play so the first basket does not stall; a muted run makes none.
   sounds_->preloadKnownClips();
+  applyMusic();
+}
+
+void Desktop::applyMusic() {
+  if (!mixer_) return;
+  if (!musicOn_ || !sounds_->audible()) {
+    mixer_->setMusic(nullptr);
+    return;
+  }
+  if (mixer_->musicPlaying()) return;
+  if (!music_)
+    music_ = std::make_shared<const std::vector<float>>(synthesizeMusic(Mixer::kSampleRate));
+  mixer_->setMusic(music_, kMusicVolume);
+}
+
+void Desktop::setMusic(bool on) {
+  musicOn_ = on;
+  applyMusic();
 }
 
 bool Desktop::audible() const { return sounds_->audible(); }
@@ -91,6 +115,7 @@ void Desktop::setMuted(bool muted) {
   if (!mixer_) return;
   if (muted) mixer_->stopAll();
   sounds_->setMixer(muted ? nullptr : mixer_.get());
+  applyMusic();
 }
 
 void Desktop::setSoundPaused(bool paused) {
@@ -123,10 +148,15 @@ void Desktop::detach(const DesktopRun& run) {
   run.app->prefs().flush();
 }
 
-void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer) {
+void Desktop::fitScreen(const DesktopRun& run) {
+  run.app->setScreenSize(screenFor(window_->viewport(), run.app->screenSize().x));
+}
+
+void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer, bool paused) {
   const Viewport v = window_->drawableViewport();
   FrameRenderer::Overlay overlay;
   overlay.events = &events_;
+  overlay.paused = paused;
   if (run.host) {
     overlay.view = &hostView_;
     overlay.screen = run.host->screen();
@@ -158,7 +188,8 @@ bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
                          const std::filesystem::path& file, std::string& error) {
   attach(run);
   pointer_.reset();
-  // Only the last picture is read, so only the last frame is drawn; the frames before it run
+  // Only the last picture is read, so only the last frames are drawn: the ones the particles
+  // of continuous effects (the fire behind a ball) build up over; the frames before them run
   // the game alone (drawing never changes the game).
   run.app->setRenderHook(nullptr);
   bool drawn = false;
@@ -167,7 +198,8 @@ bool Desktop::screenshot(const DesktopRun& run, double secondsToRun,
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
-    if (i == frames - 1) {
+    fitScreen(run);
+    if (i == std::max(0, frames - kDrawnFrames)) {
       run.app->setRenderHook([this, &run, &drawn] {
         render(run, std::nullopt);
         drawn = true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/desktop/event_overlay.h"
 #include "frontend/desktop/window.h"
@@ -25,6 +26,7 @@ class TextRasterizer;
 struct DesktopOptions {
   WindowOptions window;
   bool mute = false;
+  bool music = true;               ///< the music loop under the game's sounds (N switches it)
   std::filesystem::path fontFile;  ///< empty: WenQuanYi Micro Hei through fontconfig
 };
 
@@ -66,6 +68,9 @@ class Desktop {
   bool audible() const;
   /// Mutes or unmutes; unmuting opens the sound device if the game started muted.
   void setMuted(bool muted);
+  /// Switches the music loop on or off; it plays only while the sound is on too.
+  void setMusic(bool on);
+  bool musicOn() const { return musicOn_; }
   /// Holds the sounds still while the game is paused, or lets them play on.
   void setSoundPaused(bool paused);
   bool soundPaused() const;
@@ -74,9 +79,14 @@ class Desktop {
   friend class PlaySession;
   Desktop() = default;
   void openAudio();
+  /// Plays or stops the loop as the music switch and the sound switch say.
+  void applyMusic();
   void attach(const DesktopRun& run);
   void detach(const DesktopRun& run);
-  void render(const DesktopRun& run, std::optional<engine::vec2> pointer);
+  /// Draws a picture of `run`; `paused`: with the pause notice over it.
+  void render(const DesktopRun& run, std::optional<engine::vec2> pointer, bool paused = false);
+  /// Gives the app's screen the aspect of the window's game area (its width stays).
+  void fitScreen(const DesktopRun& run);
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<TextRasterizer> text_;
@@ -88,6 +98,8 @@ class Desktop {
   EventOverlay events_;
   std::optional<engine::vec2> pointer_;
   bool audioStarted_ = false;
+  bool musicOn_ = true;
+  std::shared_ptr<const std::vector<float>> music_;
   bool audioTried_ = false;
 };
 

@@ -13,6 +13,7 @@ PlaySession::PlaySession(Desktop& desktop, const DesktopRun& run)
   desktop_.attach(run_);
   router_.onDebugKey = [this] { desktop_.events_.toggle(); };
   router_.onMuteKey = [this] { desktop_.setMuted(desktop_.audible()); };
+  router_.onMusicKey = [this] { desktop_.setMusic(!desktop_.musicOn()); };
   router_.onFullscreenKey = [this] { desktop_.window().toggleFullscreen(); };
 }
 
@@ -62,6 +63,7 @@ void PlaySession::setPaused(bool paused) {
 
 bool PlaySession::step(float dt) {
   bool open = true;
+  desktop_.fitScreen(run_);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     noteWindowEvent(e);
@@ -78,7 +80,9 @@ bool PlaySession::step(float dt) {
     // A host screen in front of the player runs on; away from the player it waits too.
     if (run_.host && !away()) run_.host->advance(dt);
     if (minimized_ || hidden_) return true;
-    desktop_.render(run_, desktop_.pointer_);
+    // Behind another window the player still sees the game: it says it waits, and a click
+    // on its button (as anywhere in the window) brings it back.
+    desktop_.render(run_, desktop_.pointer_, away());
   } else {
     router_.deliver();
     if (run_.frame) {

@@ -8,7 +8,8 @@ namespace frontend {
 /// One game played in the desktop's window, frame by frame: the window's events, the pause,
 /// the frame and its picture. The game stands still (no game time, sounds held, the store
 /// flushed) while the window is minimised, hidden or out of focus, and while a host screen
-/// covers it, as a phone's would; it resumes where it was.
+/// covers it, as a phone's would, with the pause notice over an unfocused window; it resumes
+/// where it was.
 class PlaySession {
  public:
   PlaySession(Desktop& desktop, const DesktopRun& run);

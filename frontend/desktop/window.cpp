@@ -137,12 +137,12 @@ engine::vec2 Window::drawableSize() const {
 
 Viewport Window::viewport() const {
   const engine::vec2 s = size();
-  return Viewport::letterbox(static_cast<int>(s.x), static_cast<int>(s.y), kAspect);
+  return Viewport::fit(static_cast<int>(s.x), static_cast<int>(s.y));
 }
 
 Viewport Window::drawableViewport() const {
   const engine::vec2 s = drawableSize();
-  return Viewport::letterbox(static_cast<int>(s.x), static_cast<int>(s.y), kAspect);
+  return Viewport::fit(static_cast<int>(s.x), static_cast<int>(s.y));
 }
 
 void Window::present(const FrameTarget& frame) {

@@ -43,10 +43,10 @@ class Window {
   engine::vec2 size() const;
   /// Size of the GL drawable in pixels (larger than size() on high-density screens).
   engine::vec2 drawableSize() const;
-  /// The game's 9:16 area of the window, in mouse units and in drawable pixels.
+  /// The game's area of the window (Viewport::fit), in mouse units and in drawable pixels.
   Viewport viewport() const;
   Viewport drawableViewport() const;
-  /// Shows `frame` letterboxed in the window and swaps buffers.
+  /// Shows `frame` in the game's area of the window and swaps buffers.
   void present(const FrameTarget& frame);
   /// Switches between the window and the whole screen (the desktop's own resolution).
   void toggleFullscreen();
@@ -54,7 +54,6 @@ class Window {
   /// The video driver SDL picked and the GL behind the context, for the start-up log line.
   std::string description() const;
 
-  static constexpr float kAspect = 9.0f / 16.0f;
   /// The window's class, the desktop entry's id.
   static constexpr const char* kClassName = "io.hoops.Hoops";
 

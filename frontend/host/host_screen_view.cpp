@@ -17,17 +17,32 @@ namespace {
 const vec4 kDim{0, 0, 0, 0.6f};
 const vec4 kSheet{0.98f, 0.98f, 0.97f, 1};
 const vec4 kInk{0.15f, 0.15f, 0.18f, 1};
-const vec4 kMuted{0.45f, 0.45f, 0.5f, 1};
-const vec4 kAccent{0.96f, 0.45f, 0.12f, 1};
-const vec4 kDanger{0.86f, 0.2f, 0.18f, 1};
-const vec4 kGrey{0.85f, 0.85f, 0.87f, 1};
+const vec4 kMuted{0.36f, 0.36f, 0.41f, 1};
+// Dark enough under white captions, and apart from the white sheet.
+const vec4 kAccent{0.78f, 0.29f, 0.04f, 1};
+const vec4 kDanger{0.76f, 0.15f, 0.13f, 1};
+const vec4 kSecondary{0.33f, 0.36f, 0.43f, 1};
+const vec4 kVideoBack{0.03f, 0.03f, 0.05f, 1};
 const vec4 kWhite{1, 1, 1, 1};
+constexpr int kCaptionSize = 48;
 
-const Rect kLoginButton{{140, 300}, {940, 420}};
-const Rect kLoginCancel{{390, 140}, {690, 230}};
-const Rect kVideoClose{{40, 1770}, {150, 1880}};
-const Rect kExitCancel{{190, 770}, {520, 900}};
-const Rect kExitConfirm{{560, 770}, {890, 900}};
+// On the reference canvas; every button is at least 140 units (about 47 CSS px on a 360 px
+// wide page) each way.
+const Rect kLoginButton{{140, 290}, {940, 430}};
+const Rect kLoginCancel{{370, 110}, {710, 250}};
+const Rect kVideoClose{{30, 1760}, {170, 1900}};
+const Rect kExitCancel{{190, 760}, {520, 900}};
+const Rect kExitConfirm{{560, 760}, {890, 900}};
+
+/// Where the reference layout goes on `canvas`: centred across, and kept to the bottom, the
+/// middle or the top.
+enum class Keep { Bottom, Middle, Top };
+vec2 shiftFor(vec2 canvas, Keep keep) {
+  const vec2 spare = canvas - engine::Canvas::kReferenceSize;
+  const float up = keep == Keep::Bottom ? 0 : keep == Keep::Middle ? spare.y * 0.5f : spare.y;
+  return {spare.x * 0.5f, up};
+}
+Rect moved(const Rect& r, vec2 by) { return {r.min + by, r.max + by}; }
 
 std::string secondsText(float seconds) {
   return "剩余 " + std::to_string(static_cast<int>(std::ceil(std::max(0.0f, seconds)))) + " 秒";
@@ -35,14 +50,20 @@ std::string secondsText(float seconds) {
 
 }  // namespace
 
-std::vector<HostScreenView::ButtonArea> HostScreenView::buttons(const HostScreenState& state) {
+std::vector<HostScreenView::ButtonArea> HostScreenView::buttons(const HostScreenState& state,
+                                                                vec2 canvas) {
+  const vec2 bottom = shiftFor(canvas, Keep::Bottom);
+  const vec2 middle = shiftFor(canvas, Keep::Middle);
+  const vec2 top = shiftFor(canvas, Keep::Top);
   switch (state.kind) {
     case HostScreenKind::Login:
-      return {{kLoginButton, HostAction::LoginConfirm}, {kLoginCancel, HostAction::LoginCancel}};
+      return {{moved(kLoginButton, bottom), HostAction::LoginConfirm},
+              {moved(kLoginCancel, bottom), HostAction::LoginCancel}};
     case HostScreenKind::Video:
-      return {{kVideoClose, HostAction::VideoClose}};
+      return {{moved(kVideoClose, top), HostAction::VideoClose}};
     case HostScreenKind::ExitConfirm:
-      return {{kExitCancel, HostAction::ExitCancel}, {kExitConfirm, HostAction::ExitConfirm}};
+      return {{moved(kExitCancel, middle), HostAction::ExitCancel},
+              {moved(kExitConfirm, middle), HostAction::ExitConfirm}};
     case HostScreenKind::None:
       break;
   }
@@ -63,74 +84,88 @@ std::optional<HostAction> HostScreenView::backAction(const HostScreenState& stat
   return std::nullopt;
 }
 
-void HostScreenView::press(const HostScreenState& state, vec2 p) {
+void HostScreenView::press(const HostScreenState& state, vec2 p, vec2 canvas) {
   pointer_ = p;
   pressed_.reset();
-  for (const ButtonArea& b : buttons(state)) {
+  for (const ButtonArea& b : buttons(state, canvas)) {
     if (b.rect.contains(p)) pressed_ = b.action;
   }
 }
 
-std::optional<HostAction> HostScreenView::release(const HostScreenState& state, vec2 p) {
+std::optional<HostAction> HostScreenView::release(const HostScreenState& state, vec2 p,
+                                                  vec2 canvas) {
   pointer_ = p;
   const std::optional<HostAction> pressed = pressed_;
   pressed_.reset();
   if (!pressed) return std::nullopt;
-  for (const ButtonArea& b : buttons(state)) {
+  for (const ButtonArea& b : buttons(state, canvas)) {
     if (b.action == *pressed && b.rect.contains(p)) return pressed;
   }
   return std::nullopt;
 }
 
-void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) const {
-  if (state.kind == HostScreenKind::None) return;
-  const Rect full{{0, 0}, engine::Canvas::kReferenceSize};
-  auto button = [&](const Rect& r, HostAction action, vec4 color, const char* label, vec4 ink,
-                    UiShape shape) {
+std::vector<UiPiece> HostScreenView::pieces(const HostScreenState& state, vec2 canvas) const {
+  std::vector<UiPiece> out;
+  const Rect full{{0, 0}, canvas};
+  const vec2 bottom = shiftFor(canvas, Keep::Bottom);
+  const vec2 middle = shiftFor(canvas, Keep::Middle);
+  const vec2 top = shiftFor(canvas, Keep::Top);
+  auto rect = [&](const Rect& r, vec4 color, UiShape shape = UiShape::Rect) {
+    out.push_back({r, color, shape, "", 0});
+  };
+  auto text = [&](std::string label, int size, vec4 ink, const Rect& r) {
+    out.push_back({r, ink, UiShape::Text, std::move(label), size});
+  };
+  const std::vector<ButtonArea> areas = buttons(state, canvas);
+  auto button = [&](std::size_t index, vec4 color, const char* label, vec4 ink, UiShape shape) {
+    const ButtonArea& b = areas[index];
     float shade = 1;
-    if (pressed_ == action) {
+    if (pressed_ == b.action) {
       shade = 0.8f;
-    } else if (r.contains(pointer_)) {
+    } else if (b.rect.contains(pointer_)) {
       shade = 1.08f;
     }
-    painter.rect(r, vec4(glm::min(vec3(color) * shade, vec3(1)), color.w), shape);
-    painter.text(label, 46, ink, r, engine::TextAlign::Center);
+    rect(b.rect, vec4(glm::min(vec3(color) * shade, vec3(1)), color.w), shape);
+    if (*label) text(label, kCaptionSize, ink, b.rect);
   };
   switch (state.kind) {
     case HostScreenKind::Login:
-      painter.rect(full, kDim);
-      painter.rect({{0, -60}, {1080, 780}}, kSheet, UiShape::Rounded);
-      painter.text("账号登录", 60, kInk, {{0, 620}, {1080, 720}}, engine::TextAlign::Center);
-      painter.text("游客账号，一键进入游戏", 38, kMuted, {{0, 500}, {1080, 580}},
-                   engine::TextAlign::Center);
-      button(kLoginButton, HostAction::LoginConfirm, kAccent, "一键登录", kWhite, UiShape::Rounded);
-      button(kLoginCancel, HostAction::LoginCancel, kGrey, "取消", kInk, UiShape::Rounded);
+      rect(full, kDim);
+      rect(moved({{0, -60}, {1080, 780}}, bottom), kSheet, UiShape::Rounded);
+      text("账号登录", 64, kInk, moved({{0, 620}, {1080, 720}}, bottom));
+      text("游客账号，一键进入游戏", 46, kMuted, moved({{0, 500}, {1080, 580}}, bottom));
+      button(0, kAccent, "一键登录", kWhite, UiShape::Rounded);
+      button(1, kSecondary, "取消", kWhite, UiShape::Rounded);
       break;
     case HostScreenKind::Video: {
-      painter.rect(full, {0.03f, 0.03f, 0.05f, 1});
-      painter.rect({{90, 700}, {990, 1220}}, {0.12f, 0.16f, 0.28f, 1}, UiShape::Rounded);
-      painter.rect({{440, 860}, {640, 1060}}, {1, 1, 1, 0.85f}, UiShape::Play);
-      painter.text("广告视频", 56, kWhite, {{90, 1240}, {990, 1340}}, engine::TextAlign::Center);
+      rect(full, kVideoBack);
+      rect(moved({{90, 700}, {990, 1220}}, middle), {0.12f, 0.16f, 0.28f, 1}, UiShape::Rounded);
+      rect(moved({{440, 860}, {640, 1060}}, middle), {1, 1, 1, 0.85f}, UiShape::Play);
+      text("广告视频", 56, kWhite, moved({{90, 1240}, {990, 1340}}, middle));
       const std::string status =
           state.secondsLeft > 0 ? secondsText(state.secondsLeft) : "奖励已获得";
-      painter.rect({{720, 1780}, {1040, 1870}}, {0, 0, 0, 0.6f}, UiShape::Rounded);
-      painter.text(status, 40, kWhite, {{720, 1780}, {1040, 1870}}, engine::TextAlign::Center);
-      button(kVideoClose, HostAction::VideoClose, {0.25f, 0.25f, 0.28f, 0.9f}, "", kWhite,
-             UiShape::Circle);
-      painter.rect({{65, 1795}, {125, 1855}}, kWhite, UiShape::Close);
+      const Rect statusBox = moved({{700, 1780}, {1050, 1880}}, top);
+      rect(statusBox, {0, 0, 0, 0.6f}, UiShape::Rounded);
+      text(status, 46, kWhite, statusBox);
+      button(0, {0.45f, 0.45f, 0.5f, 0.9f}, "", kWhite, UiShape::Circle);
+      rect(moved({{65, 1795}, {135, 1865}}, top), kWhite, UiShape::Close);
       break;
     }
     case HostScreenKind::ExitConfirm:
-      painter.rect(full, kDim);
-      painter.rect({{140, 720}, {940, 1200}}, kSheet, UiShape::Rounded);
-      painter.text("确定要退出游戏吗？", 50, kInk, {{140, 1000}, {940, 1120}},
-                   engine::TextAlign::Center);
-      button(kExitCancel, HostAction::ExitCancel, kGrey, "取消", kInk, UiShape::Rounded);
-      button(kExitConfirm, HostAction::ExitConfirm, kDanger, "退出", kWhite, UiShape::Rounded);
+      rect(full, kDim);
+      rect(moved({{140, 720}, {940, 1200}}, middle), kSheet, UiShape::Rounded);
+      text("确定要退出游戏吗？", 52, kInk, moved({{140, 1000}, {940, 1120}}, middle));
+      button(0, kSecondary, "取消", kWhite, UiShape::Rounded);
+      button(1, kDanger, "退出", kWhite, UiShape::Rounded);
       break;
     case HostScreenKind::None:
       break;
   }
+  return out;
+}
+
+void HostScreenView::draw(UiPainter& painter, const HostScreenState& state) const {
+  painter.paint(pieces(state, painter.canvas()));
 }
 
 }  // namespace frontend

@@ -16,7 +16,7 @@ void InputRouter::press(engine::vec2 screen) {
   if (route_ != Route::None) return;  // a second press before the release: ignore
   if (hostScreenUp()) {
     route_ = Route::Host;
-    view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen));
+    view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen), app_.canvasSize());
   } else {
     route_ = Route::Game;
     held_.press(screen);
@@ -37,7 +37,8 @@ void InputRouter::release(engine::vec2 screen) {
     held_.release(screen);
   } else if (route == Route::Host && host_ && view_) {
     // Released even when the screen has gone meanwhile, so no button stays pressed.
-    if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen)))
+    if (auto action = view_->release(host_->screen(), engine::ui::screenToCanvas(app_, screen),
+                                     app_.canvasSize()))
       host_->act(*action);
   }
 }

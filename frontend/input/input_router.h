@@ -49,6 +49,8 @@ class InputRouter {
   std::function<void()> onDebugKey;
   /// Called on M (sound on and off).
   std::function<void()> onMuteKey;
+  /// Called on N (music on and off).
+  std::function<void()> onMusicKey;
   /// Called on F11 and Alt+Enter (fullscreen on and off).
   std::function<void()> onFullscreenKey;
 

@@ -43,6 +43,7 @@ bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
       if (e.key.repeat != 0) break;
       if (e.key.keysym.sym == SDLK_F3 && onDebugKey) onDebugKey();
       if (e.key.keysym.sym == SDLK_m && onMuteKey) onMuteKey();
+      if (e.key.keysym.sym == SDLK_n && onMusicKey) onMusicKey();
       if ((e.key.keysym.sym == SDLK_F11 ||
            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
             (e.key.keysym.mod & KMOD_ALT))) &&

@@ -22,6 +22,19 @@ Viewport Viewport::letterbox(int windowWidth, int windowHeight, float aspect) {
   return v;
 }
 
+Viewport Viewport::fit(int windowWidth, int windowHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) return {};
+  const float aspect = static_cast<float>(windowWidth) / static_cast<float>(windowHeight);
+  if (aspect > kWidestAspect) return letterbox(windowWidth, windowHeight, kWidestAspect);
+  if (aspect < kTallestAspect) return letterbox(windowWidth, windowHeight, kTallestAspect);
+  return {0, 0, windowWidth, windowHeight};
+}
+
+engine::vec2 screenFor(const Viewport& v, float width) {
+  if (v.width <= 0 || v.height <= 0) return {width, width / Viewport::kWidestAspect};
+  return {width, width * static_cast<float>(v.height) / static_cast<float>(v.width)};
+}
+
 engine::vec2 windowToScreen(engine::vec2 p, const Viewport& v, engine::vec2 logicalSize) {
   if (v.width <= 0 || v.height <= 0) return {0, 0};
   const float u =

@@ -22,8 +22,8 @@ namespace frontend {
 class EventOverlay;
 class HostScreenView;
 
-/// One picture of the game: the 3D scene, the UI canvases, the fader and the host's own
-/// screens, drawn into an offscreen frame of the viewport's size.
+/// One picture of the game: the 3D scene, the UI canvases, the fader, the pause notice and
+/// the host's own screens, drawn into an offscreen frame of the viewport's size.
 class FrameRenderer {
  public:
   /// Builds the GL resources (needs a current context); null with `error` set on failure.
@@ -33,6 +33,7 @@ class FrameRenderer {
     const HostScreenView* view = nullptr;
     HostScreenState screen;
     const EventOverlay* events = nullptr;  ///< the debug overlay; null or hidden: none
+    bool paused = false;                   ///< the game stands still: the pause notice
   };
   /// Draws `app` into a frame at `pixels` (resized as needed) and leaves it bound. `pointer`
   /// in engine screen pixels gives hover feedback.

@@ -6,16 +6,16 @@
 
 #include "engine/events/log.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/canvas.h"
 
 namespace frontend {
 
 using engine::vec2;
 using engine::vec4;
 
-void UiPainter::begin(vec2 viewportPixels) {
-  pixelScale_ = viewportPixels.y / engine::Canvas::kReferenceSize.y;
-  batch_.begin(engine::Canvas::kReferenceSize);
+void UiPainter::begin(vec2 viewportPixels, vec2 canvas) {
+  canvas_ = canvas;
+  pixelScale_ = viewportPixels.y / canvas.y;
+  batch_.begin(canvas);
 }
 
 void UiPainter::end() {
@@ -60,6 +60,16 @@ void UiPainter::text(std::string_view text, int fontSize, vec4 color, const engi
                 t->texture.id()});
   }
   batch_.add({placed, color, UiShape::Text, 1, t->texture.id()});
+}
+
+void UiPainter::paint(const std::vector<UiPiece>& pieces) {
+  for (const UiPiece& p : pieces) {
+    if (p.shape == UiShape::Text) {
+      text(p.text, p.fontSize, p.color, p.rect, engine::TextAlign::Center);
+    } else {
+      rect(p.rect, p.color, p.shape);
+    }
+  }
 }
 
 UiShape UiPainter::shapeOf(std::string_view sprite) {

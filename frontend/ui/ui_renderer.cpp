@@ -97,7 +97,7 @@ void UiRenderer::drawFader(const engine::Fader& fader) {
   if (fader.alpha() <= 0.0f) return;
   vec4 c = fader.color();
   c.w *= fader.alpha();
-  painter_.rect({{0, 0}, engine::Canvas::kReferenceSize}, c);
+  painter_.rect({{0, 0}, painter_.canvas()}, c);
 }
 
 }  // namespace frontend

@@ -9,6 +9,8 @@
 #include "engine/pool/object_pool.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "game/streak_fire.h"
+#include "game/throw_cue.h"
 #include "game/timed_object_destroyer.h"
 #include "progress/basket_ball_type.h"
 #include "scenes/game_tuning.h"
@@ -33,10 +35,14 @@ void buildBall(engine::GameObject& root, const char* tag) {
   shape.restitution = tuning::kBallRestitution;
   root.addComponent<game::TimedObjectDestroyer>().lifeTime = tuning::kBallLifeTime;
   progress::BasketBallType::addTo(root, tuning::kBallDiameter);
+  root.addComponent<game::ThrowCue>().throwSound = {"throwSound"};
 }
 
 engine::Prefab basketball() {
-  return {"Basketball", [](engine::GameObject& root) { buildBall(root, "BasketBall"); }};
+  return {"Basketball", [](engine::GameObject& root) {
+            buildBall(root, "BasketBall");
+            addStreakFire(root);
+          }};
 }
 
 engine::Prefab fireBasketball() {
@@ -51,6 +57,16 @@ engine::Prefab fireBasketball() {
 }
 
 }  // namespace
+
+void addStreakFire(engine::GameObject& ball, bool trail) {
+  auto& streak = ball.addComponent<game::StreakFire>();
+  if (!trail) return;
+  engine::GameObject& fire = ball.scene().create("streakFire", &ball);
+  auto& flames = fire.addComponent<engine::ParticleSystem>();
+  flames.effect = std::string(engine::effects::kFire);
+  flames.emitting = false;
+  streak.flames = &flames;
+}
 
 void buildBallPool(engine::Scene& scene) {
   engine::GameObject& holder = scene.create("poolingSystem");

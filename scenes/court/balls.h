@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace scenes::court {
 
@@ -10,5 +11,8 @@ namespace scenes::court {
 /// "BasketballFire" (tag "BasketBallFire", the last shot's ball): rigid balls in the chosen skin
 /// that go back to the pool after their life time.
 void buildBallPool(engine::Scene& scene);
+
+/// Lets `ball` catch fire on a long streak: a glow and, when `trail`, flames behind it.
+void addStreakFire(engine::GameObject& ball, bool trail = true);
 
 }  // namespace scenes::court

@@ -15,6 +15,7 @@
 #include "game/game_mgr.h"
 #include "game/game_over_summary.h"
 #include "game/level_up_sound.h"
+#include "game/score_pop.h"
 #include "scenes/screen_parts.h"
 #include "shell/retry_button_events.h"
 
@@ -26,7 +27,16 @@ using engine::vec4;
 namespace {
 
 constexpr vec4 kWhite{1, 1, 1, 1};
-constexpr vec4 kGold{1, 0.82f, 0.2f, 1};
+constexpr vec4 kGold{1, 0.86f, 0.4f, 1};
+// Behind every text over the court, opaque enough that the court's brightest wood or light
+// behind it cannot wash the text out.
+constexpr vec4 kBar{0.05f, 0.07f, 0.12f, 0.85f};
+constexpr vec4 kBacking{0.05f, 0.07f, 0.12f, 0.75f};
+// Deep banner colours, so that white and gold read on them.
+constexpr vec4 kBonusColor{0.62f, 0.23f, 0.02f, 0.96f};
+constexpr vec4 kLevelUpColor{0.06f, 0.36f, 0.15f, 0.96f};
+constexpr vec4 kGameOverColor{0.5f, 0.07f, 0.09f, 0.96f};
+constexpr vec4 kComboColor{0.6f, 0.16f, 0.04f, 0.92f};
 constexpr vec2 kTopLeft{0, 1};
 constexpr vec2 kTopRight{1, 1};
 constexpr vec2 kTop{0.5f, 1};
@@ -36,7 +46,9 @@ constexpr vec2 kMiddle{0.5f, 0.5f};
 constexpr float kSlide = 800;
 constexpr float kRise = 1364;
 constexpr float kHintSeconds = 4;
-constexpr vec2 kMenuButton{460, 130};
+constexpr vec2 kMenuButton{460, 140};
+// Above the safe area's top, the bar also covers a notch's band.
+constexpr float kBarOverhang = 200;
 
 /// A UI element anchored (and pivoted) at `anchor` of its parent, `at` from there.
 engine::GameObject& box(engine::Scene& scene, std::string name, engine::GameObject& parent,
@@ -77,7 +89,8 @@ engine::GameObject& banner(engine::Scene& scene, std::string name, engine::GameO
   const float titleY = subtitle.empty() ? 0 : 30;
   label(scene, "title", b, kMiddle, {0, titleY}, {size.x, 110}, std::move(title), 84, kWhite);
   if (!subtitle.empty())
-    label(scene, "subtitle", b, kMiddle, {0, -55}, {size.x, 60}, std::move(subtitle), 40, kGold);
+    label(scene, "subtitle", b, kMiddle, {0, -60}, {size.x, 70}, std::move(subtitle),
+          parts::kSmallTextSize + 4, kGold);
   b.setActive(false);
   return b;
 }
@@ -88,37 +101,43 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
                              game::GameMgr& gm) {
   engine::GameObject& canvas = scene.createUi("Canvas", nullptr);
   canvas.addComponent<engine::Canvas>();
+  // What keeps to the screen's top or bottom edge sits in the safe area.
+  engine::GameObject& safe = parts::safeArea(scene, canvas);
 
-  engine::GameObject& bar = box(scene, "topBar", canvas, kTop, {0, 0}, {1080, 250});
-  panelImage(bar, {0.05f, 0.07f, 0.12f, 0.55f}).raycastTarget = false;
+  engine::GameObject& bar =
+      box(scene, "topBar", safe, kTop, {0, kBarOverhang}, {1080, 250 + kBarOverhang});
+  panelImage(bar, kBar).raycastTarget = false;
 
-  gm.levelLabel = &label(scene, "levelLabel", canvas, kTopLeft, {40, -40}, {420, 70}, "关卡:1", 52,
+  gm.levelLabel = &label(scene, "levelLabel", safe, kTopLeft, {40, -35}, {420, 70}, "关卡:1", 52,
                          kWhite, engine::TextAlign::Left);
-  gm.targetLabel = &label(scene, "targetLabel", canvas, kTopLeft, {40, -125}, {420, 60},
-                          "本关目标:0", 40, kGold, engine::TextAlign::Left);
-  gm.timeLabel =
-      &label(scene, "timeLabel", canvas, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
-  gm.scoreLabel = &label(scene, "scoreLabel", canvas, kTopRight, {-40, -40}, {420, 70},
-                         "当前分数:0", 52, kWhite, engine::TextAlign::Right);
-  gm.bestLabel = &label(scene, "bestLabel", canvas, kTopRight, {-40, -125}, {420, 60}, "本周最高:0",
-                        40, kGold, engine::TextAlign::Right);
+  gm.targetLabel = &label(scene, "targetLabel", safe, kTopLeft, {40, -125}, {420, 70}, "本关目标:0",
+                          parts::kSmallTextSize, kGold, engine::TextAlign::Left);
+  gm.timeLabel = &label(scene, "timeLabel", safe, kTop, {0, -40}, {300, 110}, "00:00", 96, kWhite);
+  gm.scoreLabel = &label(scene, "scoreLabel", safe, kTopRight, {-40, -35}, {420, 70}, "当前分数:0",
+                         52, kWhite, engine::TextAlign::Right);
+  gm.bestLabel = &label(scene, "bestLabel", safe, kTopRight, {-40, -125}, {420, 70}, "本周最高:0",
+                        parts::kSmallTextSize, kGold, engine::TextAlign::Right);
 
   // A first-time hint that goes away by itself.
-  engine::Text& hint = label(scene, "hintLabel", canvas, kMiddle, {0, -230}, {900, 80},
+  engine::Text& hint = label(scene, "hintLabel", canvas, kMiddle, {0, -230}, {900, 100},
                              "按住篮球，向上滑动投篮", 48, kWhite);
+  panelImage(hint.gameObject(), kBacking).raycastTarget = false;
   hint.gameObject().addComponent<game::DisableAfter>().timecount = kHintSeconds;
 
-  // The shot-points label slides in to its holder's centre and rests 800 to the left.
+  // The shot-points label slides in to its holder's centre and rests 800 to the left; each
+  // new value pops.
   engine::GameObject& shotHolder =
       box(scene, "scoreofshotHolder", canvas, kMiddle, {60, 330}, {10, 10});
   gm.scoreofshotLabel = &label(scene, "scoreofshotLabel", shotHolder, kMiddle, {-kSlide, 0},
-                               {400, 140}, "", 120, kGold);
+                               {400, 200}, "", 160, kGold);
+  panelImage(gm.scoreofshotLabel->gameObject(), kBacking).raycastTarget = false;
+  gm.scoreofshotLabel->gameObject().addComponent<game::ScorePop>();
 
   engine::GameObject& comboHolder =
       box(scene, "comboHolder", canvas, kMiddle, {-250, 560}, {10, 10});
   engine::GameObject& combo =
       box(scene, "comboPanel", comboHolder, kMiddle, {-kSlide, 0}, {400, 190});
-  panelImage(combo, {0.85f, 0.25f, 0.1f, 0.9f});
+  panelImage(combo, kComboColor);
   label(scene, "comboTitle", combo, kMiddle, {-90, 25}, {180, 80}, "连击", 56, kWhite);
   gm.comboLabel =
       &label(scene, "comboLabel", combo, kMiddle, {90, 25}, {200, 100}, "x0", 80, kGold);
@@ -132,33 +151,37 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
   gm.comboPanel = &combo;
 
   gm.bounsshotPanel = &banner(scene, "bounsshotPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
-                              {0.9f, 0.45f, 0.05f, 0.95f}, "奖励投篮", "命中得10分");
+                              kBonusColor, "奖励投篮", "命中得10分");
   gm.levelupPanel = &banner(scene, "levelupPanel", canvas, {0, 200}, {-kSlide, 0}, {500, 240},
-                            {0.15f, 0.6f, 0.25f, 0.95f}, "过关！", "下一关");
+                            kLevelUpColor, "过关！", "下一关");
   gm.levelupPanel->addComponent<game::LevelUpSound>().levelupSound = {"levelupSound"};
   gm.gameoverPanel = &banner(scene, "gameoverPanel", canvas, {0, 450}, {-kSlide, 0}, {500, 220},
-                             {0.6f, 0.1f, 0.12f, 0.95f}, "游戏结束", "");
+                             kGameOverColor, "游戏结束", "");
 
   engine::GameObject& menu =
-      box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {700, 640});
-  panelImage(menu, {0.08f, 0.1f, 0.18f, 0.95f});
-  label(scene, "menuTitle", menu, kMiddle, {0, 215}, {640, 100}, "再接再厉", 64, kWhite);
-  // The run's summary, filled when the menu comes up.
+      box(scene, "gameovermenuPanel", canvas, kMiddle, {0, -150 - kRise}, {760, 760});
+  panelImage(menu, {0.08f, 0.1f, 0.18f, 0.96f});
+  // The run's summary, filled when the menu comes up: the title fits the result.
   auto& summary = gameManager.addComponent<game::GameOverSummary>();
+  summary.titleLabel = &label(scene, "menuTitle", menu, kMiddle, {0, 295}, {700, 100},
+                              std::string(game::GameOverSummary::kPointsTitle), 68, kWhite);
   summary.runScoreLabel =
-      &label(scene, "runScoreLabel", menu, kMiddle, {0, 110}, {640, 80}, "", 56, kWhite);
-  summary.weekBestLabel =
-      &label(scene, "weekBestLabel", menu, kMiddle, {0, 35}, {640, 60}, "", 40, kGold);
-  engine::GameObject& mark = box(scene, "newRecordMark", menu, kMiddle, {255, 165}, {150, 64});
-  panelImage(mark, {0.9f, 0.15f, 0.15f, 1}).raycastTarget = false;
-  label(scene, "newRecordLabel", mark, kMiddle, {0, 0}, {150, 64},
-        std::string(game::GameOverSummary::kNewRecord), 36, kWhite);
+      &label(scene, "runScoreLabel", menu, kMiddle, {0, 190}, {700, 90}, "", 64, kGold);
+  summary.weekBestLabel = &label(scene, "weekBestLabel", menu, kMiddle, {0, 110}, {700, 70}, "",
+                                 parts::kSmallTextSize, kWhite);
+  summary.figuresLabel = &label(scene, "figuresLabel", menu, kMiddle, {0, 40}, {720, 70}, "",
+                                parts::kSmallTextSize, kWhite);
+  engine::GameObject& mark = box(scene, "newRecordMark", menu, kMiddle, {270, 345}, {180, 72});
+  panelImage(mark, {0.72f, 0.08f, 0.1f, 1}).raycastTarget = false;
+  label(scene, "newRecordLabel", mark, kMiddle, {0, 0}, {180, 72},
+        std::string(game::GameOverSummary::kNewRecord), parts::kSmallTextSize, kWhite);
   summary.newRecordMark = &mark;
-  // Both ways out look alike.
-  parts::button(scene, menu, "toitemstore", "返回商店", kMenuButton, {0, -95}, gameManager);
+  // Playing again is the way most players take; the store is the other.
+  parts::button(scene, menu, "toitemstore", "返回商店", kMenuButton, {0, -105}, gameManager,
+                parts::kDeclineColor);
   engine::GameObject& retry = scene.create("RetryButtonEvents");
   retry.addComponent<shell::RetryButtonEvents>();
-  parts::button(scene, menu, "playgame", "再来一局", kMenuButton, {0, -245}, retry);
+  parts::button(scene, menu, "playgame", "再来一局", kMenuButton, {0, -270}, retry);
   menu.setActive(false);
   gm.gameovermenuPanel = &menu;
   return canvas;

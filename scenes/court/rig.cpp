@@ -11,6 +11,7 @@
 #include "game/last_shot_view.h"
 #include "game/shooter.h"
 #include "progress/basket_ball_type.h"
+#include "scenes/court/balls.h"
 #include "scenes/game_tuning.h"
 
 namespace scenes::court {
@@ -64,6 +65,8 @@ ShooterRig buildShooterRig(engine::Scene& scene) {
   fake.transform().setLocalPosition(tuning::kBallInHand);
   fake.addComponent<engine::SphereCollider>().radius = tuning::kBallDiameter * 0.5f;
   progress::BasketBallType::addTo(fake, tuning::kBallDiameter);
+  // In the hand the streak shows as a glow; flames so near the eye would hide the court.
+  addStreakFire(fake, false);
   // Hidden until the shooter shows it on its first frame.
   fake.setActive(false);
 

@@ -297,11 +297,12 @@ TEST_F(GlRender, HostScreensCoverTheGame) {
   scene([&](engine::Scene& s) { camera(s); });
   HostScreenView view;
   const HostScreenState login{HostScreenKind::Login, 0};
-  const vec2 button = HostScreenView::buttons(login)[0].rect.center();
-  const Rgb c = atCanvas(draw(std::nullopt, {&view, login}), button);
-  EXPECT_GT(c.r, 200);
-  EXPECT_GT(c.g, 80);
-  EXPECT_LT(c.b, 80) << "the orange login button";
+  const engine::Rect button = HostScreenView::buttons(login)[0].rect;
+  const Rgb c =
+      atCanvas(draw(std::nullopt, {&view, login}), {button.min.x + 40, button.center().y});
+  EXPECT_GT(c.r, 170);
+  EXPECT_GT(c.g, 50);
+  EXPECT_LT(c.b, 40) << "the orange login button";
   const Rgb video = atCanvas(draw(std::nullopt, {&view, {HostScreenKind::Video, 3}}), {540, 300});
   EXPECT_LT(video.sum(), 40) << "the video fills the screen";
 }

@@ -70,5 +70,49 @@ TEST(Mixer, IgnoresEmptyClipsAndClampsVolume) {
   EXPECT_FLOAT_EQ(out[0], 0.0f);
 }
 
+TEST(Mixer, APitchedVoicePlaysFasterOrSlowerBetweenItsSamples) {
+  auto ramp = std::make_shared<std::vector<float>>();
+  for (int i = 0; i < 9; ++i) ramp->push_back(0.01f * static_cast<float>(i));
+  struct Case {
+    float pitch;
+    std::vector<float> heard;  ///< before the soft limit
+    std::size_t frames;        ///< until the voice ends
+  };
+  const Case cases[] = {
+      {2.0f, {0, 0.02f, 0.04f, 0.06f}, 4},
+      {0.5f, {0, 0.005f, 0.01f, 0.015f}, 16},
+  };
+  for (const Case& c : cases) {
+    Mixer mixer;
+    mixer.play(ramp, 1.0f, c.pitch);
+    std::vector<float> out(32);
+    mixer.mix(out.data(), 32);
+    for (std::size_t i = 0; i < c.heard.size(); ++i)
+      EXPECT_NEAR(out[i], std::tanh(0.9f * c.heard[i]), 1e-6f) << c.pitch << " sample " << i;
+    EXPECT_NE(out[c.frames - 1], 0.0f) << c.pitch;
+    EXPECT_EQ(out[c.frames + 1], 0.0f) << c.pitch << ": it has ended";
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+  }
+}
+
+TEST(Mixer, TheMusicLoopsUnderTheClipsUntilStopped) {
+  Mixer mixer;
+  auto loop = std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f});
+  mixer.setMusic(loop, 0.5f);
+  mixer.play(constant(0.1f, 2), 1.0f);
+  std::vector<float> out(7);
+  mixer.mix(out.data(), 7);
+  const float expected[] = {0.05f + 0.1f, 0.1f + 0.1f, 0.15f, 0.05f, 0.1f, 0.15f, 0.05f};
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(out[i], std::tanh(0.9f * expected[i])) << i;
+  EXPECT_TRUE(mixer.musicPlaying());
+  EXPECT_EQ(mixer.voiceCount(), 0u) << "the music is not a voice that ends";
+  mixer.stopAll();
+  EXPECT_FALSE(mixer.musicPlaying()) << "the sound switch silences the music too";
+  mixer.setMusic(loop);
+  mixer.setMusic(nullptr);
+  mixer.mix(out.data(), 7);
+  EXPECT_FLOAT_EQ(out[0], 0.0f);
+}
+
 }  // namespace
 }  // namespace frontend

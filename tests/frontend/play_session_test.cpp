@@ -5,12 +5,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/app/app.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "frontend/host/host_screens.h"
+#include "frontend/render/frame_renderer.h"
+#include "frontend/ui/pause_view.h"
 #include "tests/support/temp_dir.h"
 
 namespace frontend {
@@ -114,6 +118,37 @@ TEST_F(PlaySessionTest, HostScreensHoldTheGameWhileTheirOwnClockRuns) {
     EXPECT_NEAR(steps(session, 2), 2 * kFrame, 1e-6);
     EXPECT_FALSE(session.paused());
   }
+}
+
+TEST_F(PlaySessionTest, AnUnfocusedWindowSaysItIsPausedAndItsButtonBringsItBack) {
+  PlaySession session(*desktop_, run_);
+  auto colourAt = [&](engine::vec2 canvasPoint) {
+    const FrameTarget& t = desktop_->renderer().target();
+    const std::vector<std::uint8_t> pixels = t.readPixels();
+    const engine::vec2 canvas = app_->canvasSize();
+    const int x = static_cast<int>(canvasPoint.x / canvas.x * static_cast<float>(t.width()));
+    const int y = static_cast<int>((1 - canvasPoint.y / canvas.y) * static_cast<float>(t.height()));
+    const std::size_t i = (static_cast<std::size_t>(y) * t.width() + x) * 4;
+    return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+  };
+  // Beside the caption, inside the button.
+  const engine::Rect button = PauseView::resumeButton(app_->canvasSize());
+  const engine::vec2 onButton{button.min.x + 30, button.center().y};
+  steps(session, 2);
+  const auto playing = colourAt(onButton);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  steps(session, 2);
+  const auto paused = colourAt(onButton);
+  EXPECT_GT(paused[0], 150);
+  EXPECT_LT(paused[2], 60) << "the notice's orange button";
+  EXPECT_NE(paused, playing);
+  // Pressing it is a click in the window: the player is back.
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  ASSERT_EQ(SDL_PushEvent(&click), 1);
+  EXPECT_NEAR(steps(session, 1), kFrame, 1e-6);
+  EXPECT_FALSE(session.paused());
 }
 
 TEST_F(PlaySessionTest, AClickBringsAnUnfocusedWindowBack) {

@@ -28,6 +28,7 @@ TEST(Synth, ClipNamesPickTheirSound) {
       {"swishSound", SoundKind::CleanSwish},
       {"tickSound", SoundKind::Tick},
       {"levelupSound", SoundKind::LevelUp},
+      {"throwSound", SoundKind::Whoosh},
       {"HITNETSOUND", SoundKind::Swish},
       {"somethingElse", SoundKind::Tone},
       {"", SoundKind::Tone},
@@ -64,6 +65,26 @@ TEST(Synth, LengthsSuitTheirUse) {
   EXPECT_LT(seconds(SoundKind::Tick), 0.2);    // one a second, clear of the next
   EXPECT_GT(seconds(SoundKind::Glass), 0.6);   // shards keep falling
   EXPECT_GT(seconds(SoundKind::Buzzer), 0.5);
+  EXPECT_LT(seconds(SoundKind::Whoosh), 0.5);  // over while the ball is still rising
+}
+
+TEST(Synth, TheMusicIsAQuietSeamlessLoop) {
+  const std::vector<float> m = synthesizeMusic(Mixer::kSampleRate);
+  const double seconds = static_cast<double>(m.size()) / Mixer::kSampleRate;
+  EXPECT_GT(seconds, 8.0);
+  EXPECT_LT(seconds, 30.0);
+  float peak = 0;
+  float largestStep = 0;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    ASSERT_TRUE(std::isfinite(m[i]));
+    peak = std::max(peak, std::abs(m[i]));
+    if (i > 0) largestStep = std::max(largestStep, std::abs(m[i] - m[i - 1]));
+  }
+  EXPECT_LE(peak, 0.35f) << "under the game's sounds";
+  EXPECT_GT(peak, 0.1f);
+  // Running on from the end into the start is no bigger a step than inside the loop.
+  EXPECT_LE(std::abs(m.front() - m.back()), largestStep);
+  EXPECT_EQ(m, synthesizeMusic(Mixer::kSampleRate));
 }
 
 TEST(SoundPlayer, PlaysSoundEventsThroughTheMixer) {

@@ -29,6 +29,29 @@ TEST(Viewport, LetterboxKeepsNineBySixteenCentred) {
   EXPECT_EQ(Viewport::letterbox(540, 1200, kAspect).bottom(1200), 120);
 }
 
+TEST(Viewport, FitFillsPortraitWindowsFromNineBySixteenToNineByTwentyOne) {
+  struct Case {
+    int w, h;
+    Viewport expected;
+    float screenHeight;  ///< of a 1080 wide engine screen
+  };
+  const Case cases[] = {
+      {540, 960, {0, 0, 540, 960}, 1920},      // 9:16
+      {390, 844, {0, 0, 390, 844}, 2337.23f},  // 9:19.5: all of it
+      {360, 840, {0, 0, 360, 840}, 2520},      // 9:21
+      {300, 800, {0, 50, 300, 700}, 2520},     // taller still: bars above and below
+      {1000, 960, {230, 0, 540, 960}, 1920},   // wider than 9:16: bars left and right
+  };
+  for (const Case& c : cases) {
+    const Viewport v = Viewport::fit(c.w, c.h);
+    EXPECT_EQ(v.x, c.expected.x) << c.w << "x" << c.h;
+    EXPECT_EQ(v.y, c.expected.y) << c.w << "x" << c.h;
+    EXPECT_EQ(v.width, c.expected.width) << c.w << "x" << c.h;
+    EXPECT_EQ(v.height, c.expected.height) << c.w << "x" << c.h;
+    EXPECT_NEAR(screenFor(v, 1080).y, c.screenHeight, 0.01f) << c.w << "x" << c.h;
+  }
+}
+
 TEST(Viewport, WindowPointsMapToScreenSpaceFromTheBottomLeft) {
   const Viewport v = Viewport::letterbox(1000, 960, kAspect);  // x from 230 to 770
   const engine::vec2 logical{1080, 1920};

@@ -26,7 +26,7 @@ TEST(WindowOnScreenTest, TheDefaultWindowLiesWhollyOnTheScreen) {
   EXPECT_GE(y, screen.y);
   EXPECT_LE(x + static_cast<int>(size.x), screen.x + screen.w);
   EXPECT_LE(y + static_cast<int>(size.y), screen.y + screen.h);
-  EXPECT_NEAR(size.x / size.y, Window::kAspect, 0.005f);
+  EXPECT_NEAR(size.x / size.y, Viewport::kWidestAspect, 0.005f) << "the game fills it";
 }
 
 }  // namespace

@@ -209,10 +209,12 @@ for (const key of ["Escape", "Backspace"]) {
   });
 }
 
-// The picture fills the largest 9:16 area of the page, in the screen's own pixels.
+// The picture fills a portrait page from 9:16 to 9:21, else the largest area of the nearer of
+// those, in the screen's own pixels.
 const layouts = [
   { width: 540, height: 960, ratio: 1, frame: [540, 960] },
-  { width: 360, height: 800, ratio: 3, frame: [1080, 1920] },  // a tall phone: bars above and below
+  { width: 360, height: 800, ratio: 3, frame: [1080, 2400] },  // a tall phone: all of it
+  { width: 300, height: 800, ratio: 2, frame: [600, 1400] },  // taller than 9:21: bars above and below
   { width: 800, height: 600, ratio: 2, frame: [675, 1200] },  // landscape: bars left and right
 ];
 for (const { width, height, ratio, frame } of layouts) {

@@ -1,16 +1,27 @@
-// Loads the game with a progress bar, and gives it what it needs from the page: Web Audio, the
-// event stream (window.hoops.events, read by tests) and link opening.
+// Loads the game with a progress bar, and gives it what it needs from the page: Web Audio (the
+// sounds and the music loop), the event stream (window.hoops.events, read by tests), link
+// opening, the safe area's insets, and the pause when the page hides, turns sideways or loses
+// focus.
 "use strict";
 
 (function () {
+  // Where the page asks for the phone to be turned (the same query as its style sheet's).
+  const ROTATE_QUERY = "(orientation: landscape) and (max-height: 600px)";
   const fill = document.getElementById("fill");
   const status = document.getElementById("status");
   const loading = document.getElementById("loading");
+  const safeProbe = document.getElementById("safe");
+  const manual = new URLSearchParams(location.search).get("manual") === "1";
+  const sideways = window.matchMedia(ROTATE_QUERY);
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
     context: null,
     buffers: new Map(),
+    musicBuffer: null,
+    musicSource: null,
+    musicOn: false,
+    held: false,
     ensure() {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -21,7 +32,39 @@
     },
     resume() {
       const c = this.ensure();
-      if (c && c.state !== "running") c.resume().catch(() => {});
+      if (c && c.state !== "running" && !this.held) c.resume().catch(() => {});
+    },
+    // A paused game holds its sounds and music where they are.
+    hold(held) {
+      this.held = held;
+      const c = this.context;
+      if (!c) return;
+      if (held) c.suspend().catch(() => {});
+      else c.resume().catch(() => {});
+    },
+    uploadMusic(samples, rate) {
+      const c = this.ensure();
+      if (!c) return;
+      this.musicBuffer = c.createBuffer(1, samples.length, rate);
+      this.musicBuffer.copyToChannel(new Float32Array(samples), 0);
+      if (this.musicOn) this.music(true);
+    },
+    music(on) {
+      this.musicOn = on;
+      const c = this.context;
+      if (this.musicSource) {
+        this.musicSource.stop();
+        this.musicSource = null;
+      }
+      if (!on || !c || !this.musicBuffer) return;
+      const source = c.createBufferSource();
+      source.buffer = this.musicBuffer;
+      source.loop = true;
+      const gain = c.createGain();
+      gain.gain.value = 0.5;
+      source.connect(gain).connect(c.destination);
+      source.start();
+      this.musicSource = source;
     },
     upload(kind, samples, rate) {
       const c = this.ensure();
@@ -30,12 +73,13 @@
       buffer.copyToChannel(new Float32Array(samples), 0);
       this.buffers.set(kind, buffer);
     },
-    play(kind, volume) {
+    play(kind, volume, pitch) {
       const c = this.context;
       const buffer = this.buffers.get(kind);
       if (!c || !buffer || c.state !== "running") return;
       const source = c.createBufferSource();
       source.buffer = buffer;
+      source.playbackRate.value = pitch > 0 ? pitch : 1;
       const gain = c.createGain();
       gain.gain.value = Math.max(0, Math.min(2, volume));
       source.connect(gain).connect(c.destination);
@@ -47,8 +91,13 @@
     events: [],
     firstFrameMs: null,  // since navigation began
     frameCosts: [],  // milliseconds of work in each of the latest frames
+    frameCount: 0,  // frames the browser's loop has run
     ready: false,
     quit: false,
+    paused: false,
+    musicOn() { return audio.musicOn; },
+    pause() { Module._hoops_set_paused(1); },
+    resume() { Module._hoops_set_paused(0); },
     step(frames) { Module._hoops_step(frames); },
     // The last picture as {width, height, data: Uint8Array RGBA rows top to bottom}.
     readFrame() {
@@ -69,13 +118,22 @@
     hoopsEvent(line) { hoops.events.push(JSON.parse(line)); },
     hoopsStarted() {
       hoops.ready = true;
+      // A game opened sideways waits for the phone to turn.
+      if (!manual && sideways.matches) hoops.pause();
       requestAnimationFrame(() => {
         hoops.firstFrameMs = performance.now();
         loading.style.display = "none";
       });
     },
     hoopsQuit() { hoops.quit = true; },
+    hoopsPaused(paused) { hoops.paused = paused; },
+    // The safe area's insets in CSS pixels, from the probe's env() padding.
+    hoopsSafeInset(edge) {
+      const style = getComputedStyle(safeProbe);
+      return parseFloat(edge === 0 ? style.paddingTop : style.paddingBottom) || 0;
+    },
     hoopsFrameCost(ms) {
+      hoops.frameCount += 1;
       if (hoops.frameCosts.push(ms) > 600) hoops.frameCosts.shift();
     },
     print(text) { console.log(text); },
@@ -117,6 +175,15 @@
       document.body.appendChild(script);
     })
     .catch((error) => { status.textContent = "加载失败: " + error.message; });
+
+  // A page out of sight, turned sideways or without the focus holds the game still; the game's
+  // own notice brings it back. Tests step the game themselves and pause it only on purpose.
+  if (!manual) {
+    const pause = () => { if (hoops.ready && !hoops.paused) hoops.pause(); };
+    document.addEventListener("visibilitychange", () => { if (document.hidden) pause(); });
+    window.addEventListener("blur", pause);
+    sideways.addEventListener("change", () => { if (sideways.matches) pause(); });
+  }
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy: " + error));

@@ -18,6 +18,16 @@ void hoops_page_event(const char* line);
 void hoops_resume_audio();
 /// Hands the page one sound's mono samples at `rate`, kept by `kind`.
 void hoops_upload_sound(int kind, const float* samples, int count, int rate);
-/// Plays a sound handed over before, at `volume`.
-void hoops_play_sound(int kind, float volume);
+/// Plays a sound handed over before, at `volume` and `pitch` (its playing speed).
+void hoops_play_sound(int kind, float volume, float pitch);
+/// Hands the page the music loop's mono samples at `rate`.
+void hoops_upload_music(const float* samples, int count, int rate);
+/// Starts (1) or stops (0) the music loop.
+void hoops_music(int on);
+/// Holds the page's sound still (1) or lets it play on (0).
+void hoops_set_audio_paused(int paused);
+/// Tells the page whether the game is paused (for its figures and tests).
+void hoops_page_paused(int paused);
+/// The page's safe-area inset in CSS pixels: 0 top, 1 bottom.
+double hoops_safe_inset(int edge);
 }

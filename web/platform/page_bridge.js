@@ -26,7 +26,22 @@ mergeInto(LibraryManager.library, {
   hoops_upload_sound: function (kind, samples, count, rate) {
     if (Module.hoopsAudio) Module.hoopsAudio.upload(kind, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
   },
-  hoops_play_sound: function (kind, volume) {
-    if (Module.hoopsAudio) Module.hoopsAudio.play(kind, volume);
+  hoops_play_sound: function (kind, volume, pitch) {
+    if (Module.hoopsAudio) Module.hoopsAudio.play(kind, volume, pitch);
+  },
+  hoops_upload_music: function (samples, count, rate) {
+    if (Module.hoopsAudio) Module.hoopsAudio.uploadMusic(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
+  },
+  hoops_music: function (on) {
+    if (Module.hoopsAudio) Module.hoopsAudio.music(on !== 0);
+  },
+  hoops_set_audio_paused: function (paused) {
+    if (Module.hoopsAudio) Module.hoopsAudio.hold(paused !== 0);
+  },
+  hoops_page_paused: function (paused) {
+    if (Module.hoopsPaused) Module.hoopsPaused(paused !== 0);
+  },
+  hoops_safe_inset: function (edge) {
+    return Module.hoopsSafeInset ? Module.hoopsSafeInset(edge) : 0;
   },
 });

@@ -1,5 +1,5 @@
 // The game in a browser: WebGL 2 on the page's canvas, the first touch (or the mouse) as the
-// pointer, Escape and Backspace as the back key, Web Audio for sound.
+// pointer, Escape and Backspace as the back key, N the music's switch, Web Audio for sound.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,10 +16,14 @@
 #include "app/stand_in_screens.h"
 #include "engine/app/app.h"
 #include "engine/events/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/ui_input.h"
+#include "frontend/audio/synth.h"
 #include "frontend/host/host_screen_view.h"
 #include "frontend/input/input_router.h"
 #include "frontend/input/viewport.h"
 #include "frontend/render/frame_renderer.h"
+#include "frontend/ui/pause_view.h"
 #include "web/platform/page_bridge.h"
 #include "web/platform/page_events.h"
 #include "web/platform/page_game.h"
@@ -31,7 +35,6 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFontFile = "/hoops/interface.ttf";
 constexpr const char* kDataDir = "/hoops/data";
-constexpr float kAspect = 9.0f / 16.0f;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A longer stall (a hidden tab, a debugger) must not become one huge step.
 constexpr double kMaxFrame = 0.1;
@@ -53,6 +56,12 @@ class WebGame {
   const frontend::FrameRenderer& renderer() const { return *renderer_; }
   /// An engine screen point in the page's CSS pixels (origin top left).
   engine::vec2 toPage(engine::vec2 screen) const;
+  /// Holds the game still under the pause notice (the page hid, turned or lost focus), or
+  /// lets it run on; the notice's button also lets it run on.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+  /// Switches the music loop on or off.
+  void setMusic(bool on);
 
  private:
   static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
@@ -62,6 +71,11 @@ class WebGame {
   engine::vec2 toScreen(double cssX, double cssY) const;
   void firstGesture();
   void render();
+  /// A press or release at `at` (engine screen) while paused: a click on the notice's button
+  /// resumes; nothing reaches the game.
+  void pausedPointer(bool down, engine::vec2 at);
+  /// Screen pixels the page keeps clear at the top and bottom (a notch, a home bar).
+  engine::ScreenInsets safeInsets() const;
 
   std::unique_ptr<hoops::Game> game_;
   std::unique_ptr<web::FontText> text_;
@@ -78,6 +92,10 @@ class WebGame {
   long touchId_ = -1;  ///< the touch that is the pointer; -1: none
   bool gesture_ = false;
   bool manual_ = false;
+  bool paused_ = false;
+  bool resumePressed_ = false;
+  bool music_ = true;
+  bool musicUploaded_ = false;
 };
 
 bool WebGame::start(std::string& error) {
@@ -102,6 +120,7 @@ bool WebGame::start(std::string& error) {
 
   // ?manual=1: the page steps fixed frames itself (tests and pictures); nobody answers the host.
   manual_ = query("manual").value_or("") == "1";
+  music_ = query("music").value_or("") != "0";
   hoops::LaunchOptions launch;
   // Names the record in browser storage (web/storage); the folder itself is in memory.
   launch.dataDir = kDataDir;
@@ -148,7 +167,59 @@ void WebGame::fitCanvas() {
     canvasWidth_ = w;
     canvasHeight_ = h;
   }
-  viewport_ = frontend::Viewport::letterbox(w, h, kAspect);
+  viewport_ = frontend::Viewport::fit(w, h);
+  engine::App& app = game_->app();
+  app.setScreenSize(frontend::screenFor(viewport_, app.screenSize().x));
+  app.setSafeInsets(safeInsets());
+}
+
+engine::ScreenInsets WebGame::safeInsets() const {
+  if (viewport_.height <= 0) return {};
+  // The bands are the page's; bars above or below the game already keep it clear of them.
+  const double perPixel = game_->app().screenSize().y / viewport_.height;
+  const double top = hoops_safe_inset(0) * pixelRatio_ - viewport_.y;
+  const double bottom = hoops_safe_inset(1) * pixelRatio_ - viewport_.bottom(canvasHeight_);
+  return {static_cast<float>(std::max(0.0, top) * perPixel),
+          static_cast<float>(std::max(0.0, bottom) * perPixel)};
+}
+
+void WebGame::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  resumePressed_ = false;
+  if (paused) {
+    // What the game wrote is kept now: the player may not come back.
+    game_->app().prefs().flush();
+    if (touchId_ >= 0) {
+      router_->release(router_->pointer().value_or(engine::vec2(0, 0)));
+      touchId_ = -1;
+    }
+  }
+  hoops_set_audio_paused(paused ? 1 : 0);
+  hoops_page_paused(paused ? 1 : 0);
+}
+
+void WebGame::setMusic(bool on) {
+  music_ = on;
+  if (on && !musicUploaded_) {
+    musicUploaded_ = true;
+    const std::vector<float> loop = frontend::synthesizeMusic(web::WebSounds::kSampleRate);
+    hoops_upload_music(loop.data(), static_cast<int>(loop.size()), web::WebSounds::kSampleRate);
+  }
+  hoops_music(on ? 1 : 0);
+}
+
+void WebGame::pausedPointer(bool down, engine::vec2 at) {
+  const engine::App& app = game_->app();
+  const engine::vec2 canvas = engine::ui::screenToCanvas(app, at);
+  const bool on = frontend::PauseView::resumeButton(app.canvasSize()).contains(canvas);
+  if (down) {
+    resumePressed_ = on;
+  } else if (resumePressed_ && on) {
+    setPaused(false);
+  } else {
+    resumePressed_ = false;
+  }
 }
 
 engine::vec2 WebGame::toScreen(double cssX, double cssY) const {
@@ -170,6 +241,7 @@ void WebGame::firstGesture() {
   if (gesture_) return;
   gesture_ = true;
   hoops_resume_audio();
+  if (music_) setMusic(true);
 }
 
 EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -179,6 +251,11 @@ EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     const engine::vec2 at = g.toScreen(t.targetX, t.targetY);
+    if (g.paused_) {
+      if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND)
+        g.pausedPointer(type == EMSCRIPTEN_EVENT_TOUCHSTART, at);
+      continue;
+    }
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART && g.touchId_ < 0) {
       g.touchId_ = t.identifier;
       g.router_->press(at);
@@ -197,6 +274,11 @@ EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 EM_BOOL WebGame::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
   auto& g = *static_cast<WebGame*>(self);
   const engine::vec2 at = g.toScreen(e->targetX, e->targetY);
+  if (g.paused_) {
+    if (e->button == 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
+      g.pausedPointer(type == EMSCRIPTEN_EVENT_MOUSEDOWN, at);
+    return true;
+  }
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     g.router_->move(at);
   } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
@@ -211,6 +293,10 @@ EM_BOOL WebGame::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 EM_BOOL WebGame::onKey(int /*type*/, const EmscriptenKeyboardEvent* e, void* self) {
   auto& g = *static_cast<WebGame*>(self);
   const std::string key = e->key;
+  if ((key == "n" || key == "N") && !e->repeat) {
+    g.setMusic(!g.music_);
+    return true;
+  }
   if (key != "Escape" && key != "Backspace") return false;
   // Backspace must not take the browser back a page.
   if (!e->repeat) g.router_->back();
@@ -221,6 +307,7 @@ void WebGame::render() {
   frontend::FrameRenderer::Overlay overlay;
   overlay.view = &hostView_;
   overlay.screen = screens_->screen();
+  overlay.paused = paused_;
   renderer_->draw(game_->app(),
                   {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)},
                   router_->pointer(), overlay);
@@ -233,6 +320,11 @@ void WebGame::render() {
 
 void WebGame::frame(float dt) {
   fitCanvas();
+  if (paused_) {
+    // No game time passes; the picture (with the notice) follows the page's size.
+    render();
+    return;
+  }
   router_->deliver();
   game_->frame(dt);
   if (game_->app().quitRequested()) {
@@ -263,6 +355,11 @@ extern "C" {
 /// Runs `frames` frames of exactly 1/60 s at once (the page's tests and pictures).
 EMSCRIPTEN_KEEPALIVE void hoops_step(int frames) {
   for (int i = 0; i < frames && theGame; ++i) theGame->frame(kFixedFrame);
+}
+
+/// Pauses (1) or resumes (0) the game, as the page does when it hides, turns or loses focus.
+EMSCRIPTEN_KEEPALIVE void hoops_set_paused(int paused) {
+  if (theGame) theGame->setPaused(paused != 0);
 }
 
 /// The last picture's RGBA pixels, rows top to bottom, in a buffer the caller frees; its size

@@ -17,7 +17,7 @@ void WebSounds::onEvent(double /*t*/, std::int64_t /*frame*/, std::string_view k
     hoops_upload_sound(static_cast<int>(sound), samples.data(), static_cast<int>(samples.size()),
                        kSampleRate);
   }
-  hoops_play_sound(static_cast<int>(sound), cue->volume);
+  hoops_play_sound(static_cast<int>(sound), cue->volume, cue->pitch);
 }
 
 }  // namespace web
