@@ -1,7 +1,8 @@
 // Loads the game with a progress bar, and gives it what it needs from the page: Web Audio (the
-// sounds and the music loop), the event stream (window.hoops.events, read by tests), link
-// opening, the safe area's insets, and the pause when the page hides, turns sideways or loses
-// focus.
+// sounds and the music loop, under the player's sound switch and volume), the event stream
+// (window.hoops.events, read by tests), link opening, the safe area's insets, the page's
+// fullscreen, the player's options in browser storage, and the pause when the page hides, turns
+// sideways or loses focus.
 "use strict";
 
 (function () {
@@ -13,6 +14,8 @@
   const safeProbe = document.getElementById("safe");
   const manual = new URLSearchParams(location.search).get("manual") === "1";
   const sideways = window.matchMedia(ROTATE_QUERY);
+  // The player's options (sound, volume, music, language), apart from the saved record's keys.
+  const OPTIONS_KEY = "hoops-options";
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
@@ -22,13 +25,23 @@
     musicSource: null,
     musicOn: false,
     held: false,
+    master: null,  // every sound goes through it: the player's switch and volume
+    level_: 1,
     ensure() {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return null;
         this.context = new Context();
+        this.master = this.context.createGain();
+        this.master.gain.value = this.level_;
+        this.master.connect(this.context.destination);
       }
       return this.context;
+    },
+    // The sound on or off, and the volume of all of it (0 to 1).
+    level(on, volume) {
+      this.level_ = on ? Math.max(0, Math.min(1, volume)) : 0;
+      if (this.master) this.master.gain.value = this.level_;
     },
     resume() {
       const c = this.ensure();
@@ -62,7 +75,7 @@
       source.loop = true;
       const gain = c.createGain();
       gain.gain.value = 0.5;
-      source.connect(gain).connect(c.destination);
+      source.connect(gain).connect(this.master);
       source.start();
       this.musicSource = source;
     },
@@ -82,7 +95,7 @@
       source.playbackRate.value = pitch > 0 ? pitch : 1;
       const gain = c.createGain();
       gain.gain.value = Math.max(0, Math.min(2, volume));
-      source.connect(gain).connect(c.destination);
+      source.connect(gain).connect(this.master);
       source.start();
     },
   };
@@ -95,7 +108,9 @@
     ready: false,
     quit: false,
     paused: false,
+    optionsKey: OPTIONS_KEY,
     musicOn() { return audio.musicOn; },
+    soundLevel() { return audio.level_; },
     pause() { Module._hoops_set_paused(1); },
     resume() { Module._hoops_set_paused(0); },
     step(frames) { Module._hoops_step(frames); },
@@ -127,6 +142,37 @@
     },
     hoopsQuit() { hoops.quit = true; },
     hoopsPaused(paused) { hoops.paused = paused; },
+    // The page's own fullscreen, where the browser offers one.
+    hoopsFullscreen: {
+      state() {
+        if (!document.fullscreenEnabled) return -1;
+        return document.fullscreenElement ? 1 : 0;
+      },
+      toggle() {
+        const done = document.fullscreenElement
+          ? document.exitFullscreen()
+          : document.documentElement.requestFullscreen();
+        done.catch((error) => console.warn("fullscreen: " + error.message));
+      },
+    },
+    // Refused storage (a private window) keeps the defaults, said in the console.
+    hoopsOptions: {
+      load() {
+        try {
+          return localStorage.getItem(OPTIONS_KEY);
+        } catch (error) {
+          console.warn("options not read: " + error.message);
+          return null;
+        }
+      },
+      keep(text) {
+        try {
+          localStorage.setItem(OPTIONS_KEY, text);
+        } catch (error) {
+          console.warn("options not kept: " + error.message);
+        }
+      },
+    },
     // The safe area's insets in CSS pixels, from the probe's env() padding.
     hoopsSafeInset(edge) {
       const style = getComputedStyle(safeProbe);
