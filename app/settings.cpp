@@ -100,7 +100,15 @@ std::variant<Settings, SettingsError> loadSettings(const std::filesystem::path& 
     }
     return SettingsError{file.string() + ": cannot read the settings: " + problem->what};
   }
-  return parseSettings(std::get<std::string>(text), file.string());
+  const std::string& content = std::get<std::string>(text);
+  // A file that is not JSON at all is no settings file: nothing in it can have been meant.
+  try {
+    if (!json::parse(content).is_object())
+      return SettingsError{file.string() + ": not a JSON object"};
+  } catch (const json::parse_error& e) {
+    return SettingsError{file.string() + ": not JSON (at byte " + std::to_string(e.byte) + ")"};
+  }
+  return parseSettings(content, file.string());
 }
 
 }  // namespace hoops

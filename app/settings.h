@@ -29,8 +29,9 @@ enum class SettingsFile { Named, Default };
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 /// Reads `file` over the defaults (a leading byte-order mark is skipped). A missing default
-/// file is the defaults; a missing named file, a directory, an unreadable file or one over
-/// kMaxSettingsBytes is an error. What the file holds is only warned about: see parseSettings.
+/// file is the defaults; a missing named file, anything but a regular file, an unreadable file,
+/// one over kMaxSettingsBytes and one that is not a JSON object are errors. What a JSON object
+/// holds is only warned about: see parseSettings.
 std::variant<Settings, SettingsError> loadSettings(const std::filesystem::path& file,
                                                    SettingsFile kind);
 

@@ -13,8 +13,8 @@ struct FileProblem {
 };
 
 /// The whole content of a text file of at most `limit` bytes, without a leading UTF-8
-/// byte-order mark. Anything that is not a readable file of that size is a problem: missing,
-/// a directory, unreadable, or larger (a device such as /dev/zero reads as too large).
+/// byte-order mark. Anything that is not a readable regular file of that size is a problem:
+/// missing, a directory, a FIFO, a device or a socket (never waited on), unreadable, or larger.
 std::variant<std::string, FileProblem> readTextFile(const std::filesystem::path& file,
                                                     std::size_t limit);
 

@@ -15,6 +15,14 @@ std::int32_t read(const engine::PreferenceStore& store, const IntKey& key) {
   return key.fallback;
 }
 
+engine::KeyMerge mergeRule(std::string_view key) {
+  using engine::MergeRule;
+  if (key == keys::Best.name) return {MergeRule::highestInPeriod, keys::lasttime};
+  if (key == keys::Useragree.name || key.starts_with("Buy")) return {MergeRule::highest, {}};
+  if (key == keys::videoadviewcount.name) return {MergeRule::counted, {}};
+  return {};
+}
+
 std::int32_t read(const engine::PreferenceStore& store, const FlagKey& key) {
   const std::int32_t value = store.getInt(key.name, 0);
   if (value != 0 && value != 1) {

@@ -53,6 +53,12 @@ inline constexpr TextKey channelId{"channelId", ""};  ///< the SDK's channel id
 inline constexpr FlagKey Useragree{"Useragree"};      ///< agreement accepted
 }  // namespace keys
 
+/// How each key of the record is merged with what another copy of the game (a second window or
+/// tab) stored meanwhile: the weekly best only rises within its week (a renewal, which writes a
+/// new "lasttime", lowers it), consent and owned skins are never taken back, and every copy's
+/// rewarded videos are counted.
+engine::KeyMerge mergeRule(std::string_view key);
+
 /// The stored integer, or the key's fallback while it is absent, holds a text or holds a value
 /// outside the key's range (logged as a warning: only a damaged record holds one).
 std::int32_t read(const engine::PreferenceStore& store, const IntKey& key);

@@ -4,6 +4,7 @@
 
 #include "engine/app/app.h"
 #include "engine/events/log.h"
+#include "progress/player_record.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/login_scene.h"
@@ -13,6 +14,7 @@
 namespace scenes {
 
 void registerAll(engine::App& app) {
+  app.prefs().setMergeRules(progress::mergeRule);
   app.registerScene("splash", buildSplashScene);
   app.registerScene("login", buildLoginScene);
   app.registerScene("start", buildStartScene);

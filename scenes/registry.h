@@ -8,7 +8,8 @@ class App;
 
 namespace scenes {
 
-/// Registers every scene of the app, the first one the app opens first.
+/// Registers every scene of the app, the first one the app opens first, and the saved record's
+/// merge rules.
 void registerAll(engine::App& app);
 
 /// The scene the app starts with.

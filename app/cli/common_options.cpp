@@ -13,6 +13,13 @@ std::function<void(const std::string&)> into(std::optional<T>& out) {
   return [&out](const std::string& value) { out = T(value); };
 }
 
+// A path option given as an empty word ("--data-dir ''") names nothing to use.
+const CLI::Validator kNamed(
+    [](std::string& text) -> std::string {
+      return text.empty() ? "needs a name, not an empty word" : "";
+    },
+    "");
+
 std::string numberText(double v) {
   std::string s = std::to_string(v);
   s.erase(s.find_last_not_of('0') + 1);
@@ -41,20 +48,25 @@ std::unique_ptr<CLI::App> makeCommandLine(const std::string& program,
       "2 bad argument, settings file or scenario line.");
   cli->add_option_function<std::string>("--scenario", into(out.scenario),
                                         "Scenario file: set-up and timed lines fed into the game")
-      ->option_text("FILE");
+      ->option_text("FILE")
+      ->check(kNamed);
   cli->add_option_function<std::string>("--events", into(out.eventsPath),
                                         "Write every game event as a JSON line to FILE (- for "
                                         "standard output)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(kNamed);
   cli->add_option_function<std::string>("--data-dir", into(out.dataDir),
                                         "Keep the saved record in DIR")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(kNamed);
   cli->add_option_function<std::string>("--settings", into(out.settingsFile),
                                         "Settings file (JSON); a named file must exist")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(kNamed);
   cli->add_option_function<std::string>("--scene", into(out.scene),
                                         "Start in scene NAME instead of the first one")
-      ->type_name("NAME");
+      ->type_name("NAME")
+      ->check(kNamed);
   return cli;
 }
 

@@ -8,6 +8,7 @@
 #include "app/cli/common_options.h"
 #include "app/numbers.h"
 #include "app/sim/scenario.h"
+#include "engine/events/log.h"
 
 namespace hoops {
 
@@ -97,7 +98,7 @@ std::variant<sim::RunConfig, int> parseRunCommandLine(int argc, const char* cons
   if (!scenarioFile.empty()) {
     auto read = sim::readScenario(scenarioFile);
     if (const auto* error = std::get_if<sim::ScenarioError>(&read)) {
-      std::fprintf(stderr, "%s\n", error->message.c_str());
+      std::fprintf(stderr, "%s\n", engine::log::printable(error->message).c_str());
       return kExitBadArgument;
     }
     config.scenario = std::get<sim::Scenario>(std::move(read));

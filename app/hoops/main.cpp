@@ -19,6 +19,7 @@
 #include "app/stand_in_screens.h"
 #include "app/temporary_data_dir.h"
 #include "engine/app/app.h"
+#include "engine/events/log.h"
 #include "engine/prefs/preference_store.h"
 #include "frontend/desktop/desktop.h"
 #include "frontend/desktop/link_opener.h"
@@ -62,7 +63,7 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
   if (common.scenario) {
     auto read = sim::readScenario(*common.scenario);
     if (const auto* error = std::get_if<sim::ScenarioError>(&read)) {
-      std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
+      std::fprintf(stderr, "hoops: %s\n", engine::log::printable(error->message).c_str());
       return hoops::kExitBadArgument;
     }
     setup.config.scenario = std::get<sim::Scenario>(std::move(read));
@@ -81,7 +82,7 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
       hoops::loadSettings(settingsFile, common.settingsFile ? hoops::SettingsFile::Named
                                                             : hoops::SettingsFile::Default);
   if (const auto* error = std::get_if<hoops::SettingsError>(&settings)) {
-    std::fprintf(stderr, "hoops: %s\n", error->message.c_str());
+    std::fprintf(stderr, "hoops: %s\n", engine::log::printable(error->message).c_str());
     return hoops::kExitBadArgument;
   }
   setup.settings = std::get<hoops::Settings>(std::move(settings));
@@ -178,17 +179,17 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
       std::fprintf(stderr, "hoops: %s\n", error.c_str());
       return 1;
     }
-    return 0;
+  } else {
+    // Only a player's run opens pages in the browser; a screenshot or a replay logs its links.
+    frontend::LinkOpener links;
+    if (!setup.replay) app.setLinkOpener([&links](const std::string& url) { links.open(url); });
+    desktop->play(run);
+    app.setLinkOpener(nullptr);
+    if (kept) kept->keep(*desktop);
   }
-  // Only a player's run opens pages in the browser; a screenshot or a replay logs its links.
-  frontend::LinkOpener links;
-  if (!setup.replay) app.setLinkOpener([&links](const std::string& url) { links.open(url); });
-  desktop->play(run);
-  app.setLinkOpener(nullptr);
-  if (kept) kept->keep(*desktop);
   // The window showed the storage notice while writes failed; the terminal hears it last.
-  if (const std::string unsaved = app.prefs().unsavedSummary(); !unsaved.empty()) {
-    std::fprintf(stderr, "hoops: at exit %s\n", unsaved.c_str());
+  if (!app.prefs().commitBeforeExit()) {
+    std::fprintf(stderr, "hoops: at exit %s\n", app.prefs().unsavedSummary().c_str());
     return hoops::kExitInternal;
   }
   return 0;

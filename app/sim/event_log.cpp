@@ -1,5 +1,8 @@
 #include "app/sim/event_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,10 +10,32 @@
 
 namespace sim {
 
-std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& error) {
-  std::FILE* out = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+namespace {
+
+// Opens `path` for writing without waiting: a FIFO that nobody reads would otherwise hold the
+// run before its first frame. A FIFO with a reader, a device or a file is written as usual.
+std::FILE* openForWriting(const std::string& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = errno == ENXIO ? "a FIFO that nobody reads" : std::strerror(errno);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* out = ::fdopen(fd, "w");
   if (!out) {
-    error = "cannot write events to " + path + ": " + std::strerror(errno);
+    why = std::strerror(errno);
+    ::close(fd);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& error) {
+  std::string why;
+  std::FILE* out = path == "-" ? stdout : openForWriting(path, why);
+  if (!out) {
+    error = "cannot write events to " + path + ": " + why;
     return nullptr;
   }
   auto log = std::make_unique<EventLog>();

@@ -290,7 +290,8 @@ void App::setTimeScale(float scale) {
 
 void App::openUrl(std::string_view url) {
   if (!isPlainWebAddress(url)) {
-    log::error("refused to open a link that is not a plain http(s) address: " + printable(url));
+    log::error("refused to open a link that is not a plain http(s) address: " +
+               log::printable(url, log::Escape::nonAscii));
     return;
   }
   if (events_.active()) events_.emit("link", {{"url", std::string(url)}});

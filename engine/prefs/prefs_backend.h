@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,23 +44,37 @@ class PrefsBackend {
     std::string_view key;
     const PrefValue* value;
   };
+  /// The whole record as storage holds it, by key.
+  using Record = std::map<std::string, PrefValue, std::less<>>;
+  /// Chooses the rows a commit writes from what storage holds at that moment. It is called
+  /// under the same lock as the write, so no other copy of the game can write in between; the
+  /// rows it returns stay valid until commit() returns.
+  using Resolve = std::function<std::span<const Row>(const Record& stored)>;
   struct Loaded {
     std::vector<std::pair<std::string, PrefValue>> rows;
     StorageFault fault = StorageFault::none;
     StorageRepair repair = StorageRepair::none;
+    /// The record could not be read for now; the first commit that succeeds reads it.
+    bool unread = false;
   };
 
   virtual ~PrefsBackend() = default;
   /// Reads the whole record; called once, before anything else. Logs what it finds wrong.
   virtual Loaded load() = 0;
-  /// Writes `rows` all or none. `durable`: they are on stable storage when this returns true.
-  /// False: nothing was written; lastError() says why.
-  virtual bool commit(std::span<const Row> rows, bool durable) = 0;
+  /// Reads what storage holds now, lets `resolve` choose the rows from it and writes them, all
+  /// or none. `durable`: they are on stable storage when this returns true. False: nothing was
+  /// written; lastError() says why, and busy() whether only another copy's lock was in the way.
+  /// A commit never waits for another process's lock unless waitForLocks(true) was called.
+  virtual bool commit(const Resolve& resolve, bool durable) = 0;
   /// Makes every earlier commit durable and empties the log, so that damage to the log can cost
   /// no more than what is written after this.
   virtual bool checkpoint() = 0;
   /// Why the last commit() or checkpoint() failed.
   virtual const std::string& lastError() const = 0;
+  /// The last failure was only another copy of the game holding the record for a moment.
+  virtual bool busy() const { return false; }
+  /// True: commits may wait a while for another process's lock (at exit, not during a frame).
+  virtual void waitForLocks(bool /*wait*/) {}
   /// The record's place, for log lines.
   virtual std::string where() const = 0;
 };

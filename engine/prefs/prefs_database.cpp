@@ -1,8 +1,12 @@
 #include "engine/prefs/prefs_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -15,8 +19,9 @@ namespace {
 // instead of being written into.
 constexpr std::int64_t kApplicationId = 0x484F4F50;
 constexpr std::int64_t kSchemaVersion = 1;
-// A second instance holding the write lock briefly should not stall a frame for long.
-constexpr int kBusyTimeoutMs = 50;
+// Opening and the last commit at exit wait this long for another copy of the game's lock; a
+// frame never waits (waitForLocks(false)): a busy commit is tried again on a later frame.
+constexpr int kPatientMs = 2000;
 // About 4 MB of log at the record's page size; level ends and scene loads checkpoint long before.
 constexpr int kLongLogFrames = 1000;
 
@@ -74,8 +79,8 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 }
 
 // Reads every row; a row that does not fit the schema's rules (only possible when another program
-// wrote the file) is skipped with a warning rather than failing the whole record.
-int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows) {
+// wrote the file) is skipped, with a warning when `warn`, rather than failing the whole record.
+int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows, bool warn) {
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -94,7 +99,8 @@ int readAllRows(sqlite3* db, PrefsDatabase::Rows& rows) {
       rows.emplace_back(std::move(key), columnText(statement, 2));
       continue;
     }
-    log::warning("preferences: skipping the unreadable stored value of key \"" + key + "\"");
+    if (warn)
+      log::warning("preferences: skipping the unreadable stored value of key \"" + key + "\"");
   }
   sqlite3_finalize(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -130,7 +136,7 @@ PrefsDatabase::Opened PrefsDatabase::connect(const std::string& name, int flags,
     return out;
   }
   Opened out{std::unique_ptr<PrefsDatabase>(new PrefsDatabase(raw))};
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_timeout(raw, kPatientMs);
   // Closing normally folds the log into the file and deletes it; a file that fails the checks
   // below is moved aside together with its log, so the log must be left as it was.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -143,13 +149,46 @@ PrefsDatabase::Opened PrefsDatabase::connect(const std::string& name, int flags,
   return out;
 }
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+PrefsDatabase::Creation PrefsDatabase::createWhole(const std::filesystem::path& file,
+                                                   std::string& error) {
+  std::string name = file.string() + ".new-XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return Creation::failed;
+  }
+  ::close(fd);
+  Creation out = Creation::failed;
+  {
+    Opened made = open(name);  // SQLite takes the empty file for a new database
+    if (!made.db) {
+      error = made.reason;
+    } else {
+      made.db.reset();  // closing folds its log into it
+      if (::link(name.c_str(), file.c_str()) == 0) {
+        out = Creation::made;
+      } else if (errno == EEXIST) {
+        out = Creation::madeByAnother;
+      } else {
+        error = std::strerror(errno);
+      }
+    }
+  }
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    std::filesystem::remove(name + suffix, ec);
+  return out;
+}
+
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, bool madeNow) {
   Opened out = connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
   if (!out.db) return out;
   // SQLite falls back to reading a file it may not write; the store needs to write it.
   if (sqlite3_db_readonly(out.db->db_, "main") == 1)
     return {nullptr, false, "the file is read-only"};
-  return validated(std::move(out.db), true);
+  out = validated(std::move(out.db), true);
+  if (out.db && madeNow) out.db->unsyncedFile_ = true;
+  return out;
 }
 
 PrefsDatabase::Opened PrefsDatabase::openToRead(const std::filesystem::path& file,
@@ -248,7 +287,7 @@ PrefsDatabase::~PrefsDatabase() {
 
 bool PrefsDatabase::readRows(Rows& rows) {
   if (!hasTable_) return true;
-  const int rc = readAllRows(db_, rows);
+  const int rc = readAllRows(db_, rows, true);
   if (rc == SQLITE_OK) return true;
   code_ = rc;
   error_ = sqlite3_errmsg(db_);
@@ -306,10 +345,24 @@ bool PrefsDatabase::put(const PrefsBackend::Row& row) {
   return ok;
 }
 
-bool PrefsDatabase::write(std::span<const PrefsBackend::Row> rows, bool durable) {
+void PrefsDatabase::waitForLocks(bool wait) { sqlite3_busy_timeout(db_, wait ? kPatientMs : 0); }
+
+// The rows as stored now, inside the write transaction: nothing can change them before COMMIT.
+bool PrefsDatabase::readRecord(PrefsBackend::Record& record) {
+  Rows rows;
+  if (hasTable_ && readAllRows(db_, rows, false) != SQLITE_OK) return false;
+  for (auto& [key, value] : rows) record.insert_or_assign(std::move(key), std::move(value));
+  return true;
+}
+
+bool PrefsDatabase::write(const PrefsBackend::Resolve& resolve, bool durable) {
   // The sync level cannot change inside a transaction, so a durable write raises it around one.
   if (durable && !run(syncFull_)) return fail();
   bool ok = run(begin_);
+  PrefsBackend::Record stored;
+  if (ok) ok = readRecord(stored);
+  const std::span<const PrefsBackend::Row> rows =
+      ok ? resolve(stored) : std::span<const PrefsBackend::Row>();
   for (auto row = rows.begin(); ok && row != rows.end(); ++row) ok = put(*row);
   if (ok) ok = run(commit_);
   if (!ok) {

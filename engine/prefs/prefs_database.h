@@ -28,9 +28,17 @@ class PrefsDatabase {
     std::string reason;  ///< what went wrong, on failure
   };
 
+  /// How createWhole() went.
+  enum class Creation { made, madeByAnother, failed };
+  /// Makes a new record at `file` whole before it appears there: the schema goes into a file
+  /// beside it, which is then linked into place unless another copy of the game made one first.
+  /// So no copy ever finds a record half made, and an empty file at the record's place is always
+  /// damage. `failed` (with `error`): open() may still create it in place.
+  static Creation createWhole(const std::filesystem::path& file, std::string& error);
   /// Opens `file` for writing (creating it when absent) and validates it. A new file is made
-  /// without a single sync: it holds nothing to lose yet, and the first durable write syncs it.
-  static Opened open(const std::filesystem::path& file);
+  /// without a single sync: it holds nothing to lose yet, and the first durable write syncs it;
+  /// `madeNow` says createWhole() has just made it so.
+  static Opened open(const std::filesystem::path& file, bool madeNow = false);
   /// Opens `file` read-only in a way that writes nothing beside it (no shared-memory index),
   /// for a record that cannot be opened for writing. `logHasFrames` false allows opening it as
   /// immutable, which works even on read-only media.
@@ -41,9 +49,12 @@ class PrefsDatabase {
 
   /// Reads every row; a row that breaks the schema's rules is skipped with a warning.
   bool readRows(Rows& rows);
-  /// Writes `rows` in one transaction, all or none; keys and values are bound, never spliced
-  /// into SQL. `durable` syncs them to disk before returning.
-  bool write(std::span<const PrefsBackend::Row> rows, bool durable);
+  /// In one transaction, all or none: reads the stored record, asks `resolve` for the rows and
+  /// writes them; keys and values are bound, never spliced into SQL. `durable` syncs them to
+  /// disk before returning.
+  bool write(const PrefsBackend::Resolve& resolve, bool durable);
+  /// True: wait up to two seconds for another connection's lock; false: fail at once, busy.
+  void waitForLocks(bool wait);
   /// Moves the log into the main file, syncs both and empties the log.
   bool checkpoint();
   /// SQLite's message for the last failure, and its result code.
@@ -56,6 +67,7 @@ class PrefsDatabase {
   static Opened validated(std::unique_ptr<PrefsDatabase> db, bool forWriting);
   std::optional<Opened> check(bool forWriting);
   bool prepareStatements();
+  bool readRecord(PrefsBackend::Record& record);
   bool run(sqlite3_stmt* statement);
   bool put(const PrefsBackend::Row& row);
   bool fail();

@@ -60,6 +60,17 @@ bool SqliteBackend::moveDamagedFile(const std::string& reason) {
   return true;
 }
 
+// Opens the record for writing; one that is not there yet is made whole first.
+PrefsDatabase::Opened SqliteBackend::openMakingWhole() {
+  bool madeNow = false;
+  if (!present(file_)) {
+    std::string error;
+    // Failing here leaves the file to be made in place by open(), or its failure reported.
+    madeNow = PrefsDatabase::createWhole(file_, error) == PrefsDatabase::Creation::made;
+  }
+  return PrefsDatabase::open(file_, madeNow);
+}
+
 PrefsBackend::Loaded SqliteBackend::load() {
   Loaded out;
   std::error_code ec;
@@ -71,12 +82,16 @@ PrefsBackend::Loaded SqliteBackend::load() {
       return out;
     }
     out.repair = StorageRepair::recordMovedAside;
+  } else if (present(file_) && std::filesystem::file_size(file_, ec) == 0 && !ec) {
+    // SQLite would take an empty file for a new record; but a record once made is never empty,
+    // so this one lost what it held, and the player hears of it.
+    if (moveDamagedFile("empty, 0 bytes")) out.repair = StorageRepair::recordMovedAside;
   }
   if (const StorageRepair repair = keepDamagedLog(); repair != StorageRepair::none) {
     out.repair = repair;
   }
 
-  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  PrefsDatabase::Opened opened = openMakingWhole();
   if (opened.damaged) {
     if (!moveDamagedFile(opened.reason)) {
       mayWrite_ = false;
@@ -84,13 +99,14 @@ PrefsBackend::Loaded SqliteBackend::load() {
       return out;
     }
     out.repair = StorageRepair::recordMovedAside;
-    opened = PrefsDatabase::open(file_);
+    opened = openMakingWhole();
   }
   if (opened.db) {
     PrefsDatabase::Rows rows;
     if (opened.db->readRows(rows)) {
       out.rows = std::move(rows);
       db_ = std::move(opened.db);
+      db_->waitForLocks(wait_);
       // SQLite appends after the last good frame and would leave the damaged rest behind it;
       // emptying the log now keeps that from being found (and kept aside) again next time.
       if (out.repair == StorageRepair::logDamaged) db_->checkpoint();
@@ -144,7 +160,7 @@ bool SqliteBackend::connected(bool now) {
     --retryIn_;
     return false;
   }
-  PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+  PrefsDatabase::Opened opened = openMakingWhole();
   if (!opened.db) {
     error_ = opened.reason;
     retryGap_ = std::min(std::max(1, retryGap_ * 2), kMaxRetryGap);
@@ -154,36 +170,36 @@ bool SqliteBackend::connected(bool now) {
   retryGap_ = 0;
   retryIn_ = 0;
   db_ = std::move(opened.db);
+  db_->waitForLocks(wait_);
   return true;
 }
 
-// A full disk leaves the connection usable once space is back; after a read-only or I/O error
-// the next attempt starts from a fresh connection.
-void SqliteBackend::dropConnectionAfter(int code) {
-  switch (code & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return;
-    default:
-      db_.reset();
-  }
+void SqliteBackend::waitForLocks(bool wait) {
+  wait_ = wait;
+  if (db_) db_->waitForLocks(wait);
 }
 
-bool SqliteBackend::commit(std::span<const Row> rows, bool durable) {
-  if (!connected(durable)) return false;
-  if (db_->write(rows, durable)) return true;
-  error_ = db_->lastError();
-  dropConnectionAfter(db_->lastCode());
+// A full disk or another connection's lock leaves the connection usable; after a read-only or
+// I/O error the next attempt starts from a fresh connection.
+bool SqliteBackend::failedWith(int code, std::string error) {
+  error_ = std::move(error);
+  busy_ = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+  if (!busy_ && (code & 0xff) != SQLITE_FULL) db_.reset();
   return false;
+}
+
+bool SqliteBackend::commit(const Resolve& resolve, bool durable) {
+  busy_ = false;
+  if (!connected(durable)) return false;
+  if (db_->write(resolve, durable)) return true;
+  return failedWith(db_->lastCode(), db_->lastError());
 }
 
 bool SqliteBackend::checkpoint() {
+  busy_ = false;
   if (!connected(true)) return false;
   if (db_->checkpoint()) return true;
-  error_ = db_->lastError();
-  dropConnectionAfter(db_->lastCode());
-  return false;
+  return failedWith(db_->lastCode(), db_->lastError());
 }
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/prefs/prefs_backend.h"
+#include "engine/prefs/prefs_database.h"
 
 namespace engine {
-
-class PrefsDatabase;
 
 /// The record in one SQLite file. Only a file that is really damaged (not a database, not ours,
 /// failed integrity check) is moved aside; one that cannot be reached now (full disk, read-only
@@ -20,14 +19,17 @@ class SqliteBackend final : public PrefsBackend {
   ~SqliteBackend() override;
 
   Loaded load() override;
-  bool commit(std::span<const Row> rows, bool durable) override;
+  bool commit(const Resolve& resolve, bool durable) override;
   bool checkpoint() override;
   const std::string& lastError() const override { return error_; }
+  bool busy() const override { return busy_; }
+  void waitForLocks(bool wait) override;
   std::string where() const override { return file_.string(); }
 
  private:
+  PrefsDatabase::Opened openMakingWhole();
   bool connected(bool now);
-  void dropConnectionAfter(int code);
+  bool failedWith(int code, std::string error);
   StorageRepair keepDamagedLog();
   bool moveDamagedFile(const std::string& reason);
 
@@ -39,6 +41,8 @@ class SqliteBackend final : public PrefsBackend {
   int retryGap_ = 0;
   int retryIn_ = 0;
   std::string error_;
+  bool busy_ = false;  ///< the last failure was another connection's lock
+  bool wait_ = false;  ///< commits may wait for another connection's lock
 };
 
 }  // namespace engine

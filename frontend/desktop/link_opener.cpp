@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "engine/app/web_address.h"
 #include "engine/events/log.h"
 
 extern char** environ;
@@ -29,8 +28,8 @@ std::optional<pid_t> LinkOpener::open(const std::string& url) {
   pid_t pid = 0;
   const int failed = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (failed != 0) {
-    engine::log::error("cannot open " + engine::printable(url) + ": " + program_ + " (" +
-                       std::strerror(failed) + ")");
+    engine::log::error("cannot open " + engine::log::printable(url, engine::log::Escape::nonAscii) +
+                       ": " + program_ + " (" + std::strerror(failed) + ")");
     return std::nullopt;
   }
   running_.push_back(pid);

@@ -99,7 +99,7 @@ TEST(SettingsTest, AFileThatCannotBeReadIsAnErrorEvenWhenNotNamed) {
   } cases[] = {
       {dir.path(), "a directory"},
       {big, "too large"},
-      {"/dev/zero", "too large"},
+      {"/dev/zero", "a device"},
   };
   for (const auto& c : cases) {
     for (const auto kind : {hoops::SettingsFile::Named, hoops::SettingsFile::Default}) {

@@ -45,6 +45,8 @@ TEST(TextFileTest, NamesWhyAFileCannotBeRead) {
   const auto locked = dir.path() / "locked.txt";
   std::ofstream(locked) << "x";
   chmod(locked.c_str(), 0);
+  const auto fifo = dir.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::filesystem::path file;
     std::string problem;
@@ -52,7 +54,8 @@ TEST(TextFileTest, NamesWhyAFileCannotBeRead) {
       {dir.path() / "missing.txt", "no such file"},
       {dir.path(), "a directory, not a file"},
       {big, "too large (over 64 KiB)"},
-      {"/dev/zero", "too large (over 64 KiB)"},
+      {"/dev/zero", "a device, not a regular file"},
+      {fifo, "a FIFO, not a regular file"},  // with no writer: read at once, never waited on
       {locked, geteuid() == 0 ? "(read)" : "Permission denied"},
   };
   for (const auto& c : cases) {

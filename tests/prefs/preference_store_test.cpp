@@ -164,8 +164,8 @@ TEST_F(PreferenceStoreTest, FailedCommitStaysPendingLogsOnceAndRetries) {
 
   store.setInt("Best", 9);
   testing::internal::CaptureStderr();
-  store.commitPending();
-  store.commitPending();
+  // A lock held for a moment is waited out quietly; one held for seconds is a failure.
+  for (int frame = 0; frame < 400; ++frame) store.commitPending();
   const std::string failing = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(store.dirty());
   EXPECT_NE(failing.find("cannot write " + file_.string()), std::string::npos) << failing;
@@ -355,9 +355,9 @@ class ScriptedBackend : public engine::PrefsBackend {
   explicit ScriptedBackend(std::vector<Call>& calls, bool& failing)
       : calls_(calls), failing_(failing) {}
   Loaded load() override { return {{{"Best", 4}}, engine::StorageFault::none, {}}; }
-  bool commit(std::span<const Row> rows, bool durable) override {
+  bool commit(const Resolve& resolve, bool durable) override {
     Call call{{}, durable};
-    for (const Row& row : rows) call.keys.emplace_back(row.key);
+    for (const Row& row : resolve({})) call.keys.emplace_back(row.key);
     calls_.push_back(std::move(call));
     return !failing_;
   }
@@ -405,6 +405,74 @@ TEST(PreferenceStoreModel, AFailedFlushIsRetriedDurablyAndAnnouncedOnlyThen) {
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_FALSE(calls[2].durable) << "an ordinary frame's commit again";
   EXPECT_EQ(sink.of("flush").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Storage that refused the read at load and holds `stored`; it takes writes once `refusing` is
+// false, as the browser's storage does after a passing refusal.
+class UnreadBackend : public engine::PrefsBackend {
+ public:
+  UnreadBackend(Record& stored, bool& refusing) : stored_(stored), refusing_(refusing) {}
+  Loaded load() override {
+    Loaded out;
+    out.fault = engine::StorageFault::unwritable;
+    out.unread = true;
+    return out;
+  }
+  bool commit(const Resolve& resolve, bool /*durable*/) override {
+    if (refusing_) return false;
+    for (const Row& row : resolve(stored_))
+      stored_.insert_or_assign(std::string(row.key), *row.value);
+    return true;
+  }
+  bool checkpoint() override { return !refusing_; }
+  const std::string& lastError() const override { return error_; }
+  std::string where() const override { return "storage that refused the first read"; }
+
+ private:
+  Record& stored_;
+  bool& refusing_;
+  std::string error_ = "refused";
+};
+
+// What the game wrote while it could not read the record goes in by the keys' rules once it can:
+// a last-writer key it set without knowing the saved one (a stamp made because none was known)
+// does not replace it, the best only rises, videos add up, and new keys are written.
+TEST(PreferenceStoreModel, WritesMadeBeforeTheRecordCouldBeReadNeverReplaceIt) {
+  engine::PrefsBackend::Record stored{
+      {"lasttime", std::string("2026-12-21 09:00:00")}, {"Best", 981}, {"videoadviewcount", 5}};
+  bool refusing = true;
+  testing::internal::CaptureStderr();
+  PreferenceStore store(std::make_unique<UnreadBackend>(stored, refusing), nullptr);
+  store.setMergeRules([](std::string_view key) {
+    if (key == "Best") return engine::KeyMerge{engine::MergeRule::highestInPeriod, "lasttime"};
+    if (key == "videoadviewcount") return engine::KeyMerge{engine::MergeRule::counted, {}};
+    return engine::KeyMerge{};
+  });
+  store.setString("lasttime", "2026-12-31 18:00:00");
+  store.setInt("Best", 3);
+  store.setInt("videoadviewcount", 1);
+  store.setInt("player", 4);
+  EXPECT_FALSE(store.commitPending());
+  refusing = false;
+  EXPECT_TRUE(store.commitPending());
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(std::get<std::string>(stored["lasttime"]), "2026-12-21 09:00:00");
+  EXPECT_EQ(std::get<std::int32_t>(stored["Best"]), 981);
+  EXPECT_EQ(std::get<std::int32_t>(stored["videoadviewcount"]), 6);
+  EXPECT_EQ(std::get<std::int32_t>(stored["player"]), 4);
+  EXPECT_EQ(store.getInt("Best", 0), 981) << "the game sees the saved record from now on";
+  EXPECT_EQ(store.getString("lasttime", ""), "2026-12-21 09:00:00");
+  EXPECT_EQ(store.storageFault(), engine::StorageFault::none);
+
+  // Once read, this copy's own changes are its own again.
+  store.setString("lasttime", "2026-12-31 18:05:00");
+  EXPECT_TRUE(store.commitPending());
+  EXPECT_EQ(std::get<std::string>(stored["lasttime"]), "2026-12-31 18:05:00");
 }
 
 }  // namespace

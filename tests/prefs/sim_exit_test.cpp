@@ -23,8 +23,9 @@ struct SimRun {
   std::string err;
 };
 
-SimRun runSim(const std::vector<std::string>& args, const fs::path& errFile) {
-  std::vector<std::string> argv{std::string(std::getenv("HOOPS_BUILD_DIR")) + "/app/hoops-sim"};
+SimRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                  const fs::path& errFile) {
+  std::vector<std::string> argv{std::string(std::getenv("HOOPS_BUILD_DIR")) + "/app/" + program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> raw;
   for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
@@ -43,6 +44,10 @@ SimRun runSim(const std::vector<std::string>& args, const fs::path& errFile) {
   posix_spawn_file_actions_destroy(&actions);
   out.err = prefs_test::readBytes(errFile);
   return out;
+}
+
+SimRun runSim(const std::vector<std::string>& args, const fs::path& errFile) {
+  return runProgram("hoops-sim", args, errFile);
 }
 
 TEST(SimOnAFullDisk, NamesTheUnsavedChangesAndExitsOne) {
@@ -75,6 +80,28 @@ TEST(SimOnAFullDisk, NamesTheUnsavedChangesAndExitsOne) {
   EXPECT_EQ(prefs_test::storedCell(disk / "prefs.sqlite",
                                    "SELECT value FROM prefs WHERE key = 'Useragree'"),
             "1");
+}
+
+// A picture taken while the record cannot be saved is still a run that lost data.
+TEST(SimOnAFullDisk, AScreenshotWhoseRecordWasNotSavedExitsOne) {
+  ASSERT_TRUE(std::getenv("HOOPS_BUILD_DIR")) << "run through CTest";
+  if (!fs::exists(fs::path(std::getenv("HOOPS_BUILD_DIR")) / "app" / "hoops"))
+    GTEST_SKIP() << "no desktop build";
+  testing_support::TempDir work;
+  const fs::path disk = work / "disk";
+  fs::create_directory(disk);
+  const prefs_test::SmallMount mount(disk);
+  if (!mount.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << mount.error();
+  const fs::path err = work / "stderr.txt";
+  const fs::path shot = work / "shot.png";
+  mount.fill();
+  const SimRun run = runProgram("hoops",
+                                {"--screenshot", shot.string(), "--scene", "game", "--after", "0.5",
+                                 "--data-dir", disk.string()},
+                                err);
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_NE(run.err.find("hoops: at exit"), std::string::npos) << run.err;
+  EXPECT_TRUE(fs::exists(shot)) << "the picture itself was written";
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ const FaultCase kCases[] = {
      nullptr, [](Ctx& c) { c.vfs->faults.diskFull = false; }, 0, 0, StorageFault::unwritable,
      StorageRepair::recordMovedAside, "prefs.sqlite.corrupt-1", "is damaged", true, 9},
     {"zero-byte file", false, [](Ctx& c) { writeBytes(c.file, ""); }, nullptr, noFault, 0, 0,
-     StorageFault::none, StorageRepair::none, nullptr, nullptr, true, 9},
+     StorageFault::none, StorageRepair::recordMovedAside, "prefs.sqlite.corrupt-1",
+     "is damaged (empty, 0 bytes)", true, 9},
     {"full disk at open (real)", true,
      [](Ctx& c) {
        savedRecord(c.file);

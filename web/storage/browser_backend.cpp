@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/events/log.h"
 #include "web/storage/storage_bridge.h"
@@ -25,24 +26,14 @@ Answer take(char* raw) {
 
 constexpr int kMaxAsides = 100;
 
-}  // namespace
-
-std::string encodeRecord(const std::map<std::string, engine::PrefValue, std::less<>>& record) {
-  nlohmann::json rows = nlohmann::json::object();
-  for (const auto& [key, value] : record) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      rows[key] = {{"int", *i}};
-    } else {
-      rows[key] = {{"text", std::get<std::string>(value)}};
-    }
-  }
-  return nlohmann::json{{"version", 1}, {"rows", rows}}.dump();
+nlohmann::json encodeValue(const engine::PrefValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return {{"int", *i}};
+  return {{"text", std::get<std::string>(value)}};
 }
 
-bool decodeRecord(const std::string& text,
-                  std::map<std::string, engine::PrefValue, std::less<>>& record, std::string& error,
-                  std::vector<std::string>& skipped) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+// False (with `error`) when a stored text is not a record of this game.
+bool parseRecord(const std::string& text, nlohmann::json& doc, std::string& error) {
+  doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "not JSON";
     return false;
@@ -53,7 +44,13 @@ bool decodeRecord(const std::string& text,
     error = "not a saved record of this game";
     return false;
   }
-  for (const auto& [key, row] : rows->items()) {
+  return true;
+}
+
+// The rows of a checked record; rows of an unknown shape are left out and named in `skipped`.
+void decodeRows(const nlohmann::json& doc, engine::PrefsBackend::Record& record,
+                std::vector<std::string>& skipped) {
+  for (const auto& [key, row] : doc.at("rows").items()) {
     const auto i = row.is_object() && row.size() == 1 ? row.find("int") : row.end();
     const auto s = row.is_object() && row.size() == 1 ? row.find("text") : row.end();
     if (i != row.end() && i->is_number_integer() && *i >= INT32_MIN && *i <= INT32_MAX) {
@@ -64,23 +61,26 @@ bool decodeRecord(const std::string& text,
       skipped.push_back(key);
     }
   }
-  return true;
 }
+
+}  // namespace
 
 engine::PrefsBackend::Loaded BrowserBackend::load() {
   Loaded out;
   const Answer read = take(hoops_storage_read(key_.c_str()));
   if (read.status == "refused") {
+    // Nothing is written before a read succeeds (every commit reads first), so a record that
+    // could not be read now is never replaced by defaults.
     engine::log::error("preferences: " + where() + " is refused (" + read.text +
-                       "); playing on with the record in memory only");
+                       "); playing on with the record in memory until it can be read");
     out.fault = engine::StorageFault::unwritable;
+    out.unread = true;
     return out;
   }
   if (read.status == "absent") return out;
   std::string error;
-  std::vector<std::string> skipped;
-  std::map<std::string, engine::PrefValue, std::less<>> record;
-  if (!decodeRecord(read.text, record, error, skipped)) {
+  nlohmann::json doc;
+  if (!parseRecord(read.text, doc, error)) {
     // Kept beside under a name of its own (the first free of ".damaged", ".damaged-2", ...),
     // so that nothing of it, nor of an earlier damaged record, is lost.
     std::string aside = key_ + ".damaged";
@@ -99,30 +99,52 @@ engine::PrefsBackend::Loaded BrowserBackend::load() {
     }
     engine::log::error("preferences: " + where() + " is unusable (" + error + "); kept it as \"" +
                        aside + "\" and starting from defaults");
+    keptAside_ = read.text;
     out.repair = engine::StorageRepair::recordMovedAside;
     return out;
   }
+  std::vector<std::string> skipped;
+  Record record;
+  decodeRows(doc, record, skipped);
   for (const std::string& key : skipped)
     engine::log::warning("preferences: saved value of \"" + key +
-                         "\" has an unknown shape; ignored");
-  record_ = std::move(record);
-  for (const auto& [key, value] : record_) out.rows.emplace_back(key, value);
+                         "\" has an unknown shape; ignored and kept as it is");
+  for (auto& [key, value] : record) out.rows.emplace_back(key, std::move(value));
   return out;
 }
 
-bool BrowserBackend::commit(std::span<const Row> rows, bool /*durable*/) {
+// Another tab may have written since this one loaded: the record is read again and only the
+// rows this tab changed are put into it, in the same task as the write, so no other tab's
+// write falls between the two. Rows of an unknown shape stay as they are.
+bool BrowserBackend::commit(const Resolve& resolve, bool /*durable*/) {
   if (!mayWrite_) {
     error_ = "the saved record could not be read nor kept aside, so it is not written over";
     return false;
   }
-  auto next = record_;
-  for (const Row& row : rows) next.insert_or_assign(std::string(row.key), *row.value);
-  const Answer written = take(hoops_storage_write(key_.c_str(), encodeRecord(next).c_str()));
+  const Answer read = take(hoops_storage_read(key_.c_str()));
+  if (read.status == "refused") {
+    error_ = "it cannot be read first (" + read.text + ")";
+    return false;
+  }
+  nlohmann::json doc{{"version", 1}, {"rows", nlohmann::json::object()}};
+  Record stored;
+  if (read.status == "ok" && read.text != keptAside_) {
+    std::string error;
+    if (!parseRecord(read.text, doc, error)) {
+      error_ = "what it holds now is " + error + ", so it is not written over";
+      return false;
+    }
+    std::vector<std::string> skipped;
+    decodeRows(doc, stored, skipped);
+  }
+  nlohmann::json& rows = doc["rows"];
+  for (const Row& row : resolve(stored)) rows[std::string(row.key)] = encodeValue(*row.value);
+  const Answer written = take(hoops_storage_write(key_.c_str(), doc.dump().c_str()));
   if (written.status != "ok") {
     error_ = written.text;
     return false;
   }
-  record_ = std::move(next);
+  keptAside_.clear();
   return true;
 }
 

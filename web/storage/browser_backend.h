@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/prefs/prefs_backend.h"
 
 namespace web {
 
-/// The saved record in the browser's local storage, as one JSON text under one key (under node,
+/// The saved record in the browser's local storage, as one JSON text under one key,
+/// {"version": 1, "rows": {key: {"int": n} | {"text": s}}} (under node,
 /// in a file at that path, for the headless runner). Local storage answers synchronously, so a
 /// commit is on the browser's storage when it returns and survives a reload. Storage the browser
 /// refuses (private mode, switched off, over quota) leaves the game playing in memory; the
@@ -17,7 +17,7 @@ class BrowserBackend final : public engine::PrefsBackend {
   explicit BrowserBackend(std::string key) : key_(std::move(key)) {}
 
   Loaded load() override;
-  bool commit(std::span<const Row> rows, bool durable) override;
+  bool commit(const Resolve& resolve, bool durable) override;
   /// Nothing to do: there is no log, every commit is whole.
   bool checkpoint() override { return true; }
   const std::string& lastError() const override { return error_; }
@@ -25,18 +25,11 @@ class BrowserBackend final : public engine::PrefsBackend {
 
  private:
   std::string key_;
-  std::map<std::string, engine::PrefValue, std::less<>> record_;  ///< what storage holds
+  /// A damaged record that load() kept aside under another key: it may be written over.
+  std::string keptAside_;
   std::string error_;
   /// False once a stored record was found that could be neither read nor kept aside.
   bool mayWrite_ = true;
 };
-
-/// The record as stored: {"version": 1, "rows": {key: {"int": n} | {"text": s}}}.
-std::string encodeRecord(const std::map<std::string, engine::PrefValue, std::less<>>& record);
-/// Reads a stored record; false (with `error`) when the text is not one. Rows of an unknown
-/// shape are skipped and named in `skipped`.
-bool decodeRecord(const std::string& text,
-                  std::map<std::string, engine::PrefValue, std::less<>>& record, std::string& error,
-                  std::vector<std::string>& skipped);
 
 }  // namespace web
