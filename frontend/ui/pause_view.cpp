@@ -20,13 +20,13 @@ const vec4 kButton{0.78f, 0.29f, 0.04f, 1};
 const vec4 kSwitch{0.25f, 0.42f, 0.75f, 1};
 const vec4 kQuit{0.75f, 0.25f, 0.25f, 1};
 const vec4 kWhite{1, 1, 1, 1};
-constexpr float kPanelWidth = 760;
+constexpr float kPanelWidth = 820;
 constexpr float kTitleHeight = 170;
 // A row per button; 140 canvas units stay a finger's width on the narrowest phone page.
 constexpr float kRowPitch = 165;
 constexpr float kButtonHeight = 140;
-constexpr float kButtonWidth = 560;
-constexpr float kStepWidth = 150;
+constexpr float kButtonWidth = 640;
+constexpr float kStepWidth = 140;
 constexpr float kMargin = 50;
 constexpr int kTitleFont = 96;
 constexpr int kResumeFont = 60;
