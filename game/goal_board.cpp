@@ -16,11 +16,16 @@ const engine::OperationTable& GoalBoard::operations() const {
 void GoalBoard::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   if (collision.gameObject->compareTag("BasketBall")) {
+    touches_.note(*collision.gameObject, app().time().time());
     engine::playClipAtPoint(app(), hitboardSound, {0, 0, 0});
   } else if (collision.gameObject->compareTag("BasketBallFire")) {
     engine::playClipAtPoint(app(), glassbreakSound, {0, 0, 0});
     triggerBreak();
   }
+}
+
+bool GoalBoard::touchedWithin(const engine::GameObject& ball, double seconds) const {
+  return touches_.within(ball, app().time().time(), seconds);
 }
 
 void GoalBoard::triggerBreak() {

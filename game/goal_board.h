@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/scene/prefab.h"
+#include "game/ball_touches.h"
 
 namespace game {
 
@@ -31,6 +32,12 @@ class GoalBoard : public engine::Component {
   /// Copies `fragments` at the board's pose, throws its shards apart and removes the copy after
   /// kShardLifeTime seconds. Without a template it logs an error and does nothing.
   void triggerBreak();
+
+  /// Whether the normal ball `ball` knocked on the board in the last `seconds` of game time.
+  bool touchedWithin(const engine::GameObject& ball, double seconds) const;
+
+ private:
+  BallTouches touches_;
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@
 namespace game {
 
 namespace {
-// Older touches cannot matter to a shot in flight; dropping them keeps the list short.
-constexpr double kForgetAfter = 10;
 
 bool isBall(const engine::GameObject& o) {
   return o.compareTag("BasketBall") || o.compareTag("BasketBallFire");
@@ -18,11 +16,7 @@ bool isBall(const engine::GameObject& o) {
 
 void RimSound::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || !isBall(*collision.gameObject)) return;
-  const double now = app().time().time();
-  std::erase_if(touches_, [&](const Touch& t) {
-    return !t.ball || t.ball.get() == collision.gameObject || now - t.time > kForgetAfter;
-  });
-  touches_.push_back({engine::Handle<engine::GameObject>(collision.gameObject), now});
+  touches_.note(*collision.gameObject, app().time().time());
 
   const float speed = glm::length(collision.relativeVelocity);
   if (speed <= kAudibleSpeed) return;
@@ -30,10 +24,7 @@ void RimSound::onCollisionEnter(const engine::Collision& collision) {
 }
 
 bool RimSound::touchedWithin(const engine::GameObject& ball, double seconds) const {
-  const double now = app().time().time();
-  return std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
-    return t.ball.get() == &ball && now - t.time <= seconds;
-  });
+  return touches_.within(ball, app().time().time(), seconds);
 }
 
 }  // namespace game

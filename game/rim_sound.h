@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/audio.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/ball_touches.h"
 
 namespace engine {
 class GameObject;
@@ -30,11 +29,7 @@ class RimSound : public engine::Component {
   bool touchedWithin(const engine::GameObject& ball, double seconds) const;
 
  private:
-  struct Touch {
-    engine::Handle<engine::GameObject> ball;
-    double time;
-  };
-  std::vector<Touch> touches_;
+  BallTouches touches_;
 };
 
 }  // namespace game

@@ -97,6 +97,13 @@ float Shooter::powerFor(float seconds) const {
          (seconds - shotTimeMin) / (shotTimeMax - shotTimeMin) * (shotPowerMax - shotPowerMin);
 }
 
+engine::vec3 Shooter::aimPoint(const engine::Camera& camera, engine::vec2 screen,
+                               float power) const {
+  engine::vec3 aim = camera.screenToWorldPoint(screen, targetZ);
+  aim.y += offsetY / power;
+  return aim;
+}
+
 void Shooter::throwBall(float elapsed) {
   engine::GameObject* fake = FakeBasketBall.get();
   engine::ObjectPool* pool = poolingSystem.get();
@@ -117,9 +124,7 @@ void Shooter::throwBall(float elapsed) {
   ballRigidbody = ball->getComponent<engine::Rigidbody>();
 
   shotPower_ = powerFor(elapsed);
-  // Softer throws aim higher: the lift shrinks with the power.
-  engine::vec3 aim = cam->screenToWorldPoint(app().input().pointerPosition(), targetZ);
-  aim.y += offsetY / shotPower_;
+  const engine::vec3 aim = aimPoint(*cam, app().input().pointerPosition(), shotPower_);
   direction_ = glm::normalize(aim - from->position());
   if (engine::Rigidbody* body = ballRigidbody.get()) {
     body->setVelocity(direction_ * shotPower_);

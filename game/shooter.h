@@ -62,6 +62,9 @@ class Shooter : public engine::Component {
   /// Power for a swipe of `seconds`: shotPowerMax at or below shotTimeMin, shotPowerMin at or
   /// above shotTimeMax, linear between.
   float powerFor(float seconds) const;
+  /// Where a release at `screen` aims a throw of `power` through `camera`: the point targetZ
+  /// in front of it under the release, raised by offsetY / power (softer throws aim higher).
+  engine::vec3 aimPoint(const engine::Camera& camera, engine::vec2 screen, float power) const;
 
  private:
   void chargeBall();

@@ -10,8 +10,12 @@ void TimedObjectDestroyer::onEnable() { bornTime = static_cast<float>(app().time
 
 void TimedObjectDestroyer::update() {
   if (app().time().time() - static_cast<double>(bornTime) <= lifeTime) return;
-  // At rest, so that the next activation of a pooled copy starts still.
-  if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->setVelocity({0, 0, 0});
+  // At rest, so that the next activation of a pooled copy starts still: a ball taken again
+  // must not keep the spin of its last flight, or one swipe would throw it differently.
+  if (auto* body = gameObject().getComponent<engine::Rigidbody>()) {
+    body->setVelocity({0, 0, 0});
+    body->setAngularVelocity({0, 0, 0});
+  }
   gameObject().setActive(false);
 }
 

@@ -23,7 +23,7 @@ PhoneGame::PhoneGame(JavaVM* vm, const std::vector<engine::KnownClass>& classes,
                      const Launch& launch)
     : app_(std::make_unique<engine::App>(
           engine::AppOptions{launch.dataDir, launch.seed, launch.surface})),
-      touches_(launch.surface.y),
+      touches_(app_->input(), launch.surface.y),
       surfaceHeight_(launch.surface.y) {
   const hoops::Settings settings = launch.settingsJson.empty()
                                        ? hoops::Settings{}
@@ -49,11 +49,10 @@ void PhoneGame::frame(float seconds) {
                          " is not a positive number");
     return;
   }
-  touches_.deliver(app_->input());
   app_->frame(std::min(seconds, kLongestFrame));
 }
 
-void PhoneGame::back() { app_->input().queueBack(); }
+void PhoneGame::back() { app_->input().back(); }
 
 void PhoneGame::pause() {
   if (paused_) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/events/log.h"
+#include "engine/input/input.h"
 
 namespace phone {
 
@@ -19,23 +20,23 @@ void TouchFeed::touch(int action, int pointerId, float x, float y) {
       if (pointer_) return;
       pointer_ = pointerId;
       last_ = at;
-      queue_.press(at);
+      input_.press(at);
       return;
     case Move:
       if (pointer_ != pointerId) return;
       last_ = at;
-      queue_.move(at);
+      input_.move(at);
       return;
     case Up:
     case PointerUp:
       if (pointer_ != pointerId) return;
       pointer_.reset();
-      queue_.release(at);
+      input_.release(at);
       return;
     case Cancel:
       if (!pointer_) return;
       pointer_.reset();
-      queue_.release(last_);
+      input_.release(last_);
       return;
     default:
       engine::log::warning("touch dropped: unknown action " + std::to_string(action));

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/input/pointer_queue.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -19,19 +18,18 @@ class TouchFeed {
   /// The host's touch actions (the phone's own motion-event codes).
   enum Action : int { Down = 0, Up = 1, Move = 2, Cancel = 3, PointerDown = 5, PointerUp = 6 };
 
-  explicit TouchFeed(float surfaceHeight) : height_(surfaceHeight) {}
+  /// Feeds `input`, which must outlive the feed.
+  TouchFeed(engine::Input& input, float surfaceHeight) : input_(input), height_(surfaceHeight) {}
 
   /// One pointer of one touch event. An action code the game does not know is logged and
   /// dropped. A cancelled touch ends with a release where the finger was last, since the
   /// engine's pointer has no other way to end.
   void touch(int action, int pointerId, float x, float y);
-  /// Hands this frame's share of the pointer events to `input`.
-  void deliver(engine::Input& input) { queue_.deliver(input); }
 
  private:
   std::optional<int> pointer_;  ///< the finger that is the pointer, while it is down
   engine::vec2 last_{0, 0};
-  engine::PointerQueue queue_;
+  engine::Input& input_;
   float height_;
 };
 

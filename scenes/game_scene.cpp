@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/game_mgr.h"
 #include "game/last_seconds_cue.h"
+#include "scenes/court/aim_guide.h"
 #include "scenes/court/balls.h"
 #include "scenes/court/court.h"
 #include "scenes/court/hoop.h"
@@ -21,9 +22,9 @@ void buildGameScene(engine::Scene& scene) {
   scene.create("Juice").addComponent<tween::Juice>();
   court::buildBallPool(scene);
   court::buildCourt(scene);
-  court::buildBasket(scene);
+  const court::Basket basket = court::buildBasket(scene);
   court::buildProps(scene);
-  const court::ShooterRig rig = court::buildShooterRig(scene);
+  const court::ShooterRig rig = court::buildShooterRig(scene, basket);
   // Before the controller: its weekly check may renew the best that the controller reads.
   progress::LifeManager& lives = addLifeManager(scene);
 
@@ -41,6 +42,7 @@ void buildGameScene(engine::Scene& scene) {
   gm.targetscore.assign(tuning::kTargetScore.begin(), tuning::kTargetScore.end());
   gm.targettime.assign(tuning::kTargetTime.begin(), tuning::kTargetTime.end());
   engine::GameObject& canvas = court::buildHud(scene, manager, gm);
+  court::buildAimGuide(scene, canvas);
   // After the controller, so that it sees this frame's time.
   manager.addComponent<game::LastSecondsCue>().tickSound = {"tickSound"};
   buildLivesDialogs(scene, canvas, lives);

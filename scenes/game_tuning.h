@@ -9,26 +9,37 @@
 // vertical.
 namespace scenes::game_tuning {
 
-// Levels: points to gain and whole seconds for each. A player who makes most shots builds
-// combos (the k-th basket in a row scores k), so the later targets ask for long series. Set with
-// the modelled person (tests/game/playability_stats): about every newcomer passes level 1, four
-// in five level 2, and fewer each level after; the far positions join at level 6.
-inline constexpr std::array<int, 10> kTargetScore{15, 30, 45, 60, 75, 85, 100, 115, 130, 150};
+// Levels: points to gain and whole seconds for each. The k-th basket in a row scores k, so the
+// points of a level grow with the length of its series far more than with the share of baskets.
+// Measured through the pointer with people's flicks (let go 0.3-1.1 of the way to the hoop,
+// 0.08-0.35 s, 3 degrees off the line, bowed; about 0.55 s to react), 100 seeded 45 s levels:
+// a hand that scores 92 % makes 75 points or more in nine levels of ten (median 171); a
+// sloppier one (0.2-1.3 of the way, 6 degrees, 74 %) 30 or more (median 48); one at 57 % a
+// median of 26; a slow, careful hand whose every series breaks (a basket each 3.5 s) about 20.
+// The first target lets nearly every newcomer and most sloppy or slow hands through; each later
+// one asks for a longer series.
+inline constexpr std::array<int, 10> kTargetScore{20, 40, 60, 80, 100, 120, 140, 160, 185, 210};
 inline constexpr std::array<int, 10> kTargetTime{45, 45, 45, 45, 45, 50, 50, 50, 55, 60};
 
-/// The swipe law of the shooter: what a player learns by playing. Every flick up to 0.25 s
-/// throws at full power, so a hand's spread of swipe times does not change the throw; slower
-/// pushes lob softer. Full power carries a ball in hand to the ring from both rings of shooting
-/// positions on a high arc, and the aim (a point 12 m out under the release, lifted by
-/// offsetY / power) puts the release for it near the ring on the screen: straight at the hoop,
-/// a little above it from the near ring, about at it from the far one.
+/// The swipe law of the shooter: what a player learns by playing. Every flick up to 0.4 s throws
+/// at full power, so a hand's spread of swipe times (0.1 s to a third of a second) does not change
+/// the throw; slower pushes lob softer and fall short.
+///
+/// The aim is a point far out under the release (targetZ), lifted a long way (offsetY / power):
+/// the throw's direction then turns only about a third of a degree for each degree the release
+/// moves up the screen, so the whole stroke from the ball toward the hoop's image, let go a third
+/// of the way there or a little past the hoop, throws between 53 and 60 degrees. Full power is the
+/// speed whose highest reach from the ball in hand is just past the ring from the shooting
+/// positions' distance (kPoints): over that span of angles the ball comes down within a few
+/// centimetres of the same place, through the ring or in off the front of the rim, and what
+/// decides the shot is its direction left and right.
 struct ShotTuning {
-  float targetZ = 12;
+  float targetZ = 37.5f;
   float shotPowerMin = 5;
-  float shotPowerMax = 7.6f;
-  float offsetY = 160;
-  float shotTimeMin = 0.25f;
-  float shotTimeMax = 0.6f;
+  float shotPowerMax = 7.12f;
+  float offsetY = 337;
+  float shotTimeMin = 0.4f;
+  float shotTimeMax = 0.8f;
   float torque = 30;
 };
 inline constexpr ShotTuning kShot{};
@@ -62,30 +73,34 @@ struct ShootingPosition {
   float bearing;
   float distance;
 };
-/// The first five levels draw from the first five, all at one distance so that one release
-/// height serves them; later levels add the two farther ones, which need their own; the last is
-/// the bonus shot's, straight out between the two.
+/// The first five levels draw from the first five, all at one distance so that they look alike
+/// from the rig and one stroke serves them all; later levels add the two a step farther, where
+/// the ball comes down a few centimetres shorter and a stroke let go short of a third of the way
+/// falls off the front of the rim; the last is the bonus shot's, straight out at the same step.
+/// Full power makes the distance: a step farther than these, even the steepest arc that reaches
+/// the ring comes in flatter than 42 degrees and skims the rim.
 inline constexpr std::array<ShootingPosition, 8> kPoints{{
-    {0, 4.3f},
-    {-30, 4.3f},
-    {30, 4.3f},
-    {-55, 4.3f},
-    {55, 4.3f},
-    {-20, 4.8f},
-    {20, 4.8f},
-    {0, 4.6f},
+    {0, 4.47f},
+    {-30, 4.47f},
+    {30, 4.47f},
+    {-55, 4.47f},
+    {55, 4.47f},
+    {-20, 4.55f},
+    {20, 4.55f},
+    {0, 4.55f},
 }};
 
-// The shooter rig: eyes above the floor, the camera tilted a little up, the ball in hand below
-// and in front of the eyes (camera space). The field of view sets how many pixels a degree of
-// aim is: 60 degrees leaves a release region some 60 px wide in a 540x960 window.
+// The shooter rig: eyes above the floor, the camera tilted up so that the hoop shows about the
+// middle of the picture, the ball in hand below and in front of the eyes (camera space), a
+// quarter of the way up the picture and some 260 px below the hoop in a 540x960 window: the
+// stroke a person makes toward the hoop is a thumb's flick, not a swipe across the screen.
 inline constexpr float kEyeHeight = 1.75f;
-inline constexpr float kCameraPitch = -12;  ///< degrees about x; negative looks up
-inline constexpr engine::vec3 kBallInHand{0, -0.45f, 1.2f};
+inline constexpr float kCameraPitch = -15;  ///< degrees about x; negative looks up
+inline constexpr engine::vec3 kBallInHand{0, -0.32f, 1.1f};
 inline constexpr float kFieldOfView = 60;
 
-// The follow camera of the last shot, and the offset of the rig it moves: far enough behind
-// the ball that the whole board is in the picture when the ball reaches it.
+// Where the rig trails the last-shot ball: behind it and below it, near the floor it stands on.
+// The picture does not come from there: the rig's LastShotView places the camera meanwhile.
 inline constexpr float kFollowDistance = 3.2f;
 inline constexpr float kFollowHeight = -1.3f;
 

@@ -11,13 +11,12 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
-#include "scenes/game_tuning.h"
+#include "game/shooter.h"
 
 namespace sim {
 
 namespace {
 
-namespace tuning = scenes::game_tuning;
 using engine::vec2;
 using engine::vec3;
 
@@ -36,15 +35,6 @@ constexpr float kMinEntry = 42;
 constexpr float kMissSideways[] = {1.6f, 1.3f, 1.0f, 0.8f};
 // After a throw the bot watches the ball until it has reached the ring and a little more.
 constexpr float kWatchAfterFlight = 0.2f;
-
-/// The power a swipe of `seconds` gives: the law a player learns by playing.
-float powerFor(float seconds) {
-  const auto& s = tuning::kShot;
-  if (seconds < s.shotTimeMin) return s.shotPowerMax;
-  if (seconds > s.shotTimeMax) return s.shotPowerMin;
-  return s.shotPowerMax - (seconds - s.shotTimeMin) / (s.shotTimeMax - s.shotTimeMin) *
-                              (s.shotPowerMax - s.shotPowerMin);
-}
 
 /// A launch that brings the ball from `from` to `to` at speed `power`, on the high arc.
 struct Arc {
@@ -98,20 +88,19 @@ std::optional<Arc> highArc(vec3 from, vec3 to, float power, float gravity, float
   return std::nullopt;
 }
 
-/// Where to let go so that the shooter's aim rule (a point `targetZ` in front of the camera
-/// under the release, lifted by offsetY / power) sends the ball from `from` along `direction`.
-std::optional<vec2> releaseFor(const engine::Camera& camera, vec3 from, vec3 direction,
-                               float power) {
-  const auto& s = tuning::kShot;
-  const vec3 lift{0, s.offsetY / power, 0};
-  const vec3 eye = camera.transform().position();
-  const vec3 forward = camera.transform().forward();
-  const float along = glm::dot(direction, forward);
-  if (along < 1e-3f) return std::nullopt;
-  const float t = (s.targetZ - glm::dot(from - lift - eye, forward)) / along;
-  if (t <= 0) return std::nullopt;
-  const vec3 screen = camera.worldToScreenPoint(from + direction * t - lift);
-  return vec2(screen.x, screen.y);
+/// Where to let go so that the shooter sends a throw of `power` from `from` along `direction`.
+/// The shooter's aim points for one power lie on a plane, affine in the release point, so three
+/// of them give the release whose aim point is on the line.
+std::optional<vec2> releaseFor(const game::Shooter& shooter, const engine::Camera& camera,
+                               vec3 from, vec3 direction, float power) {
+  const vec3 origin = shooter.aimPoint(camera, {0, 0}, power);
+  const vec3 perX = shooter.aimPoint(camera, {1, 0}, power) - origin;
+  const vec3 perY = shooter.aimPoint(camera, {0, 1}, power) - origin;
+  const glm::mat3 m(perX, perY, -direction);
+  if (std::abs(glm::determinant(m)) < 1e-9f) return std::nullopt;
+  const vec3 solved = glm::inverse(m) * (from - origin);
+  if (solved.z <= 0) return std::nullopt;  // the aim point would lie behind the ball
+  return vec2(solved.x, solved.y);
 }
 
 bool onScreen(vec2 p, vec2 size) {
@@ -131,7 +120,8 @@ std::optional<Bot::View> Bot::look() const {
   if (!cam || !hoop) return std::nullopt;
   View view;
   view.camera = cam->getComponent<engine::Camera>();
-  if (!view.camera) return std::nullopt;
+  view.shooter = cam->getComponent<game::Shooter>();
+  if (!view.camera || !view.shooter) return std::nullopt;
   // The ring is where its rim spheres are.
   int spheres = 0;
   vec3 sum{0, 0, 0};
@@ -176,14 +166,6 @@ std::optional<Bot::ShotPlan> Bot::planSwipe(int frames) const {
   return planFor(*view, false, frames);
 }
 
-std::optional<vec2> Bot::ringOnScreen() const {
-  const auto view = look();
-  if (!view) return std::nullopt;
-  const vec3 ring = view->camera->worldToScreenPoint(view->ring);
-  if (ring.z <= 0) return std::nullopt;
-  return vec2(ring.x, ring.y);
-}
-
 std::optional<Bot::ShotPlan> Bot::planFor(const View& view, bool miss,
                                           std::optional<int> frames) const {
   if (!miss) return planAt(view, view.ring, false, frames);
@@ -206,20 +188,21 @@ std::optional<Bot::ShotPlan> Bot::planAt(const View& view, vec3 target, bool mis
   if (frameGame <= 0) return std::nullopt;
   const vec3 ballOnScreen = cam.worldToScreenPoint(view.ball);
 
-  int first = static_cast<int>(std::ceil(tuning::kShot.shotTimeMin / frameGame - 1e-4f));
-  int last = static_cast<int>(std::floor(tuning::kShot.shotTimeMax / frameGame + 1e-4f));
+  const game::Shooter& shooter = *view.shooter;
+  int first = static_cast<int>(std::ceil(shooter.shotTimeMin / frameGame - 1e-4f));
+  int last = static_cast<int>(std::floor(shooter.shotTimeMax / frameGame + 1e-4f));
   if (frames) first = last = *frames;
 
   std::optional<ShotPlan> best;
   float bestScore = std::numeric_limits<float>::max();
   for (int k = first; k <= last; ++k) {
     const float seconds = static_cast<float>(k) * frameGame;
-    const float power = powerFor(seconds);
+    const float power = shooter.powerFor(seconds);
     const auto arc = highArc(view.ball, target, power, gravity, engine::Time::kFixedDeltaTime);
     if (!arc || (!miss && !frames && arc->entryAngle < kMinEntry)) continue;
     // The scene puts the shot point at the ball in hand, so the aim is measured from the ball
     // the player sees.
-    const auto release = releaseFor(cam, view.ball, glm::normalize(arc->velocity), power);
+    const auto release = releaseFor(shooter, cam, view.ball, glm::normalize(arc->velocity), power);
     if (!release || !onScreen(*release, app_.screenSize())) continue;
     const float score = std::abs(arc->entryAngle - kPreferredEntry);
     if (score >= bestScore) continue;
@@ -236,7 +219,7 @@ void Bot::startSwipe(const ShotPlan& shot, bool miss) {
   currentMiss_ = miss;
   phase_ = Phase::Swiping;
   frame_ = 0;
-  app_.input().queuePress(shot.press);
+  app_.input().press(shot.press);
 }
 
 void Bot::finishShot(bool thrown) {
@@ -302,7 +285,7 @@ void Bot::beforeFrame() {
         const float t = static_cast<float>(frame_) / static_cast<float>(current_.swipeFrames + 1);
         vec2 p = engine::lerp(current_.press, current_.release, t);
         if (p == current_.press) p.y += 1;  // the swipe clock starts at the first movement
-        app_.input().queueMove(p);
+        app_.input().move(p);
         return;
       }
       // The rig may have moved since the press: aim again with the power the swipe has made.
@@ -312,7 +295,7 @@ void Bot::beforeFrame() {
           current_.flightTime = again->flightTime;
         }
       }
-      app_.input().queueRelease(current_.release);
+      app_.input().release(current_.release);
       phase_ = Phase::Confirming;
       return;
     }

@@ -12,11 +12,16 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
+namespace game {
+class Shooter;
+}
+
 namespace sim {
 
-/// The runner's player: it swipes from the fake ball as a person would, through the pointer
-/// only, from what the screen shows (the shooter camera, the ball in hand, the ring). It knows
-/// the swipe law a player learns and flies the ball in its head the way the physics step does.
+/// The runner's perfect player, for tests and scripted shots: it swipes from the fake ball
+/// through the pointer, as a frontend feeds it, but it knows more than a person can see: it
+/// asks the shooter how a swipe's time and release make the throw, and flies the ball in its
+/// head the way the physics step does.
 class Bot {
  public:
   /// One swipe the bot has worked out.
@@ -47,8 +52,6 @@ class Bot {
   /// The scoring release for a swipe of exactly `frames` frames from what the bot sees now;
   /// none when the fake ball is not shown or that swipe cannot reach the ring on screen.
   std::optional<ShotPlan> planSwipe(int frames) const;
-  /// Where the ring shows on the screen; none when it is not in front of the shooter camera.
-  std::optional<engine::vec2> ringOnScreen() const;
   /// Shots the bot has seen leave the hand.
   int shotsThrown() const { return thrown_; }
   /// True while nothing is queued and no swipe is under way.
@@ -60,8 +63,9 @@ class Bot {
   /// What the player sees of the shooter's side this frame.
   struct View {
     engine::Camera* camera = nullptr;
-    engine::vec3 ball{0, 0, 0};  ///< the fake ball's centre (the launch point)
-    engine::vec3 ring{0, 0, 0};  ///< the ring's centre
+    const game::Shooter* shooter = nullptr;  ///< the swipe law
+    engine::vec3 ball{0, 0, 0};              ///< the fake ball's centre (the launch point)
+    engine::vec3 ring{0, 0, 0};              ///< the ring's centre
     bool ballShown = false;
   };
 

@@ -57,11 +57,6 @@ bool ScenarioDriver::applyDue(double now) {
 }
 
 void ScenarioDriver::runDue() {
-  engine::App& app = game_.app();
-  if (pendingRelease_) {
-    app.input().queueRelease(*pendingRelease_);
-    pendingRelease_.reset();
-  }
   const std::vector<const TimedLine*> due = std::move(due_);
   due_.clear();
   for (const TimedLine* t : due) apply(*t);
@@ -74,20 +69,21 @@ void ScenarioDriver::apply(const TimedLine& t) {
       [&](const auto& c) {
         using C = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<C, command::Press>) {
-          app.input().queuePress(c.point);
+          app.input().press(c.point);
         } else if constexpr (std::is_same_v<C, command::Move>) {
-          app.input().queueMove(c.point);
+          app.input().move(c.point);
         } else if constexpr (std::is_same_v<C, command::Release>) {
-          app.input().queueRelease(c.point);
+          app.input().release(c.point);
         } else if constexpr (std::is_same_v<C, command::Tap>) {
           if (auto p = touchPointOf(app, c.object)) {
-            app.input().queuePress(*p);
-            pendingRelease_ = *p;
+            // The input gives the press a frame of its own and the release the next one.
+            app.input().press(*p);
+            app.input().release(*p);
           } else {
             engine::log::error(where(t) + "nothing active called '" + c.object + "' to tap");
           }
         } else if constexpr (std::is_same_v<C, command::Back>) {
-          app.input().queueBack();
+          app.input().back();
         } else if constexpr (std::is_same_v<C, command::HostAnswer>) {
           game_.deliverHostAnswer(c.callback, c.message);
         } else if constexpr (std::is_same_v<C, command::Call>) {

@@ -53,7 +53,6 @@ class ScenarioDriver {
   Bot& bot_;
   std::size_t next_ = 0;
   std::vector<const TimedLine*> due_;
-  std::optional<engine::vec2> pendingRelease_;
 };
 
 }  // namespace sim

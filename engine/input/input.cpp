@@ -3,27 +3,31 @@
 namespace engine {
 
 void Input::sample() {
-  pressed_ = released_ = back_ = false;
-  for (const Raw& raw : queue_) {
-    switch (raw.kind) {
+  pressed_ = released_ = false;
+  back_ = backWaiting_;
+  backWaiting_ = false;
+  bool firstMoveThisFrame = false;
+  for (bool first = true; !waiting_.empty(); first = false) {
+    const Event e = waiting_.front();
+    if (e.kind == Kind::Press && !first) return;                // a press has a frame of its own
+    if (e.kind == Kind::Release && firstMoveThisFrame) return;  // the swipe starts first
+    waiting_.pop_front();
+    position_ = e.position;
+    switch (e.kind) {
       case Kind::Press:
         pressed_ = held_ = true;
-        position_ = raw.position;
-        break;
+        movedSincePress_ = false;
+        return;
       case Kind::Move:
-        position_ = raw.position;
+        if (!movedSincePress_) firstMoveThisFrame = true;
+        movedSincePress_ = true;
         break;
       case Kind::Release:
         released_ = true;
         held_ = false;
-        position_ = raw.position;
-        break;
-      case Kind::Back:
-        back_ = true;
         break;
     }
   }
-  queue_.clear();
 }
 
 }  // namespace engine

@@ -113,7 +113,6 @@ bool PlaySession::step(float dt) {
     // Behind another window the player still sees the game and the menu it waits under.
     desktop_.render(run_, desktop_.pointer_, &menu_);
   } else {
-    router_.deliver();
     if (run_.frame) {
       run_.frame(dt);
     } else {

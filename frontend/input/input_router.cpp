@@ -25,14 +25,14 @@ void InputRouter::press(engine::vec2 screen) {
     view_->press(host_->screen(), engine::ui::screenToCanvas(app_, screen), app_.canvasSize());
   } else {
     route_ = Route::Game;
-    held_.press(screen);
+    app_.input().press(screen);
   }
 }
 
 void InputRouter::move(engine::vec2 screen) {
   pointer_ = screen;
   if (view_) view_->move(engine::ui::screenToCanvas(app_, screen));
-  if (route_ == Route::Game) held_.move(screen);
+  if (route_ == Route::Game) app_.input().move(screen);
 }
 
 void InputRouter::release(engine::vec2 screen) {
@@ -40,7 +40,7 @@ void InputRouter::release(engine::vec2 screen) {
   const Route route = route_;
   route_ = Route::None;
   if (route == Route::Game) {
-    held_.release(screen);
+    app_.input().release(screen);
   } else if (route == Route::Menu && menu_) {
     const auto action = menu_->release(engine::ui::screenToCanvas(app_, screen), app_.canvasSize());
     if (action && onMenuAction) onMenuAction(*action);
@@ -52,8 +52,6 @@ void InputRouter::release(engine::vec2 screen) {
   }
 }
 
-void InputRouter::deliver() { held_.deliver(app_.input()); }
-
 void InputRouter::back() {
   if (menuUp()) {
     if (onMenuAction) onMenuAction(PauseAction::Resume);
@@ -63,7 +61,7 @@ void InputRouter::back() {
     if (auto action = HostScreenView::backAction(host_->screen())) host_->act(*action);
     return;
   }
-  app_.input().queueBack();
+  app_.input().back();
 }
 
 }  // namespace frontend

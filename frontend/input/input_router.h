@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/input/pointer_queue.h"
 #include "engine/math/math.h"
 #include "frontend/input/viewport.h"
 #include "frontend/ui/pause_view.h"
@@ -27,7 +26,7 @@ class PauseMenu;
 /// While the pause menu is open, presses go to its buttons and the back key closes it; else,
 /// while a host screen is up, presses and the back key go to that screen instead. A press
 /// keeps its route until its release, so a swipe never ends half in the game. The game's pointer
-/// events are held in a PointerQueue and handed over frame by frame by deliver().
+/// events go straight to the app's input, which hands them to the game frame by frame.
 class InputRouter {
  public:
   /// `host` and `view` may be null (no stand-in host screens).
@@ -42,9 +41,6 @@ class InputRouter {
   void move(engine::vec2 screen);
   void release(engine::vec2 screen);
   void back();
-  /// Hands the held game pointer events due this frame to the app's input; call once before
-  /// each frame.
-  void deliver();
   /// The pause menu that takes the presses while it is open; null: none.
   void setMenu(PauseMenu* menu) { menu_ = menu; }
   /// The pointer in engine screen pixels while it is over the window.
@@ -74,7 +70,6 @@ class InputRouter {
   PauseMenu* menu_ = nullptr;
   Route route_ = Route::None;
   std::optional<engine::vec2> pointer_;
-  engine::PointerQueue held_;
 };
 
 }  // namespace frontend

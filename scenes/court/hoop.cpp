@@ -1,8 +1,11 @@
 #include "scenes/court/hoop.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/destory_on_start.h"
@@ -27,10 +30,19 @@ namespace {
 
 constexpr vec4 kRimColor{1, 0.38f, 0.06f, 1};
 constexpr vec4 kSteel{0.32f, 0.34f, 0.38f, 1};
-// Depth of the trigger: thick enough to catch a ball at any speed it can fly, low enough under
-// the ring that a ball rolling off the rim's top never reaches it.
-constexpr vec3 kTriggerSize{0.3f, 0.1f, 0.3f};
-constexpr float kTriggerDrop = 0.22f;
+// The trigger: narrow enough that a ball touching it has its centre inside the ring, thick
+// enough with the ball's size to catch it at any speed it can fly (the ball's overlap spans
+// 0.30 m, a throw moves it under 0.2 m per step), low enough under the ring that a ball rolling
+// on the rim's top never reaches it.
+constexpr vec3 kTriggerSize{0.16f, 0.06f, 0.16f};
+constexpr float kTriggerDrop = 0.17f;
+// The net is soft and has no shape of its own; what it must do is keep a ball that flies under
+// the rim from crossing into the trigger sideways. A ring of dead spheres around its upper part,
+// at the trigger's height, just outside where a ball that came through the ring can be.
+constexpr int kNetGuardSpheres = 12;
+constexpr float kNetGuardRadius = 0.04f;
+constexpr float kNetGuardRing = tuning::kRingRadius + kNetGuardRadius;
+constexpr float kNetRestitution = 0.1f;
 
 /// The hoop's object lives in the rim model's own space, scaled so that its ring is a real rim
 /// centred on the court's ring position.
@@ -52,7 +64,11 @@ engine::GameObject& buildHoop(engine::Scene& scene) {
   return hoop;
 }
 
-void buildBoard(engine::Scene& scene) {
+// Bound of the shatter's push on each shard: the glass bursts a metre or two out of the board
+// in half a second, across the last shot's picture rather than out of it at once.
+constexpr float kShardBurst = 200;
+
+game::GoalBoard& buildBoard(engine::Scene& scene) {
   const vec3 size = tuning::kBoardSize;
   engine::GameObject& board = scene.create("board");
   board.transform().setLocalPosition(
@@ -67,6 +83,7 @@ void buildBoard(engine::Scene& scene) {
   breakable.hitboardSound = {"hitboardSound"};
   breakable.glassbreakSound = {"glassbreakSound"};
   breakable.fragments = backboardFragments(size);
+  breakable.explosiveForce = kShardBurst;
 
   // The bracket that holds the ring to the board.
   const float gap = tuning::kBoardFaceZ - tuning::kRingRadius;
@@ -74,25 +91,31 @@ void buildBoard(engine::Scene& scene) {
   bracket.transform().setLocalPosition(
       {0, tuning::kRingCentre.y - 0.02f, tuning::kRingRadius + gap * 0.5f});
   addMesh(bracket, MeshKind::Box, {0.14f, 0.04f, gap}, kRimColor);
+  return breakable;
 }
 
-void buildPole(engine::Scene& scene) {
-  constexpr float kPoleZ = 1.25f;
-  constexpr float kPoleHeight = 3.7f;
-  engine::GameObject& pole = scene.create("pole");
-  pole.transform().setLocalPosition({0, kPoleHeight * 0.5f, kPoleZ});
-  addMesh(pole, MeshKind::Cylinder, {0.2f, kPoleHeight, 0.2f}, kSteel);
-  pole.addComponent<engine::BoxCollider>().size = {0.2f, kPoleHeight, 0.2f};
-
-  const float backOfBoard = tuning::kBoardFaceZ + tuning::kBoardSize.z;
-  engine::GameObject& arm = scene.create("poleArm");
-  arm.transform().setLocalPosition({0, 3.35f, (backOfBoard + kPoleZ) * 0.5f});
-  addMesh(arm, MeshKind::Box, {0.14f, 0.14f, kPoleZ - backOfBoard}, kSteel);
-
-  engine::GameObject& base = scene.create("poleBase");
-  base.transform().setLocalPosition({0, 0.2f, kPoleZ + 0.3f});
-  addMesh(base, MeshKind::Box, {1.0f, 0.4f, 1.2f}, {0.1f, 0.14f, 0.3f, 1});
-  base.addComponent<engine::BoxCollider>().size = {1.0f, 0.4f, 1.2f};
+/// The board hangs from the roof on two rods behind it: nothing stands on the floor under the
+/// ring, so from straight out in front no post rises behind the ball in hand, and nothing comes
+/// between a camera in front of the board and the ring.
+void buildHangers(engine::Scene& scene) {
+  constexpr float kRodTop = 12;  // well above every picture of the court
+  constexpr float kRodBottom = tuning::kBoardBottom + 0.2f;
+  constexpr float kRodX = 0.7f;
+  constexpr float kRodThickness = 0.07f;
+  const float behind = tuning::kBoardFaceZ + tuning::kBoardSize.z + kRodThickness * 0.5f;
+  const vec3 rod{kRodThickness, kRodTop - kRodBottom, kRodThickness};
+  for (const float x : {-kRodX, kRodX}) {
+    engine::GameObject& hanger = scene.create("boardHanger");
+    hanger.transform().setLocalPosition({x, (kRodTop + kRodBottom) * 0.5f, behind});
+    addMesh(hanger, MeshKind::Cylinder, rod, kSteel);
+    hanger.addComponent<engine::BoxCollider>().size = rod;
+  }
+  // The frame behind the glass that the rods and the ring's bracket hold on to.
+  engine::GameObject& frame = scene.create("boardFrame");
+  frame.transform().setLocalPosition({0, tuning::kRingCentre.y + 0.05f, behind});
+  const vec3 bar{2 * kRodX + kRodThickness, 0.1f, kRodThickness};
+  addMesh(frame, MeshKind::Box, bar, kSteel);
+  frame.addComponent<engine::BoxCollider>().size = bar;
 }
 
 /// The effect of a last-shot basket: a copy plays at the ring and clears itself away.
@@ -110,10 +133,10 @@ engine::Prefab bigHitEffect() {
 
 }  // namespace
 
-engine::GameObject& buildBasket(engine::Scene& scene) {
+Basket buildBasket(engine::Scene& scene) {
   engine::GameObject& hoop = buildHoop(scene);
-  buildBoard(scene);
-  buildPole(scene);
+  game::GoalBoard& board = buildBoard(scene);
+  buildHangers(scene);
 
   engine::GameObject& trigger = scene.create("goalArea");
   trigger.transform().setLocalPosition(tuning::kRingCentre - vec3(0, kTriggerDrop, 0));
@@ -126,6 +149,16 @@ engine::GameObject& buildBasket(engine::Scene& scene) {
   auto& burst = stars.addComponent<engine::ParticleSystem>();
   burst.effect = std::string(engine::effects::kStars);
 
+  engine::GameObject& guard = scene.create("netGuard");
+  guard.transform().setLocalPosition(tuning::kRingCentre - vec3(0, kTriggerDrop, 0));
+  for (int i = 0; i < kNetGuardSpheres; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / kNetGuardSpheres;
+    auto& sphere = guard.addComponent<engine::SphereCollider>();
+    sphere.center = {kNetGuardRing * std::sin(a), 0, kNetGuardRing * std::cos(a)};
+    sphere.radius = kNetGuardRadius;
+    sphere.restitution = kNetRestitution;
+  }
+
   auto& area = trigger.addComponent<game::GoalArea>();
   area.psStar = &burst;
   area.hitnetSound = {"hitnetSound"};
@@ -134,7 +167,7 @@ engine::GameObject& buildBasket(engine::Scene& scene) {
   swish.swishSound = {"swishSound"};
   swish.rim = hoop.getComponent<game::RimSound>();
   trigger.addComponent<game::NetSwing>().net = hoop.transform().find("net");
-  return trigger;
+  return {&trigger, hoop.transform().find("rim"), &board};
 }
 
 }  // namespace scenes::court

@@ -120,7 +120,7 @@ engine::GameObject& buildHud(engine::Scene& scene, engine::GameObject& gameManag
 
   // A first-time hint that goes away by itself.
   engine::Text& hint = label(scene, "hintLabel", canvas, kMiddle, {0, -230}, {900, 100},
-                             "按住篮球，向上滑动投篮", 48, kWhite);
+                             "按住篮球，快速滑向篮筐再松手", 48, kWhite);
   panelImage(hint.gameObject(), kBacking).raycastTarget = false;
   hint.gameObject().addComponent<game::DisableAfter>().timecount = kHintSeconds;
 

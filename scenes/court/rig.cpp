@@ -8,6 +8,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene.h"
 #include "game/cam_follow.h"
+#include "game/goal_board.h"
 #include "game/last_shot_view.h"
 #include "game/shooter.h"
 #include "progress/basket_ball_type.h"
@@ -30,7 +31,7 @@ vec3 floorPoint(const tuning::ShootingPosition& p) {
 
 }  // namespace
 
-ShooterRig buildShooterRig(engine::Scene& scene) {
+ShooterRig buildShooterRig(engine::Scene& scene, const Basket& basket) {
   ShooterRig out{};
   engine::GameObject& centre = scene.create("centerobject");
   centre.transform().setLocalPosition({tuning::kRingCentre.x, 0, tuning::kRingCentre.z});
@@ -58,7 +59,10 @@ ShooterRig buildShooterRig(engine::Scene& scene) {
   camera.fieldOfView = tuning::kFieldOfView;
   camera.background = {0.07f, 0.09f, 0.15f, 1};
   out.camera = &cam;
-  rig.addComponent<game::LastShotView>().camera = &cam.transform();
+  auto& view = rig.addComponent<game::LastShotView>();
+  view.camera = &cam.transform();
+  view.ring = basket.ring;
+  view.board = basket.board;
 
   engine::GameObject& fake = scene.create("FakeBasketBall", &cam);
   fake.setTag("BasketBallFake");

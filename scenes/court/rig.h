@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "scenes/court/hoop.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ struct ShooterRig {
 
 /// The shooting positions, the point the rig faces, and the rig: the shooter's camera with the
 /// fake ball in hand ("FakeBasketBall", tag "BasketBallFake") and the shot point, standing at
-/// the first position.
-ShooterRig buildShooterRig(engine::Scene& scene);
+/// the first position; the last shot's view keeps `basket`'s ring in the picture.
+ShooterRig buildShooterRig(engine::Scene& scene, const Basket& basket);
 
 }  // namespace scenes::court

@@ -64,16 +64,16 @@ TEST_F(UiTest, AnchoredPositionAndLocalPositionAgree) {
 TEST_F(UiTest, AClickIsAPressAndReleaseOverTheSameElement) {
   load(buildUi);
   const engine::vec2 centre{540 + 100, 960 - 400};
-  app().input().queuePress(centre);
+  app().input().press(centre);
   frames(1);
   EXPECT_TRUE(app().find("take")->getComponent<engine::Button>()->pressed);
-  app().input().queueRelease(centre + engine::vec2(5, 5));
+  app().input().release(centre + engine::vec2(5, 5));
   frames(1);
   EXPECT_EQ(app().find("target")->getComponent<Target>()->got, "clicked;");
 
-  app().input().queuePress(centre);
+  app().input().press(centre);
   frames(1);
-  app().input().queueRelease({10, 10});  // dragged off before release
+  app().input().release({10, 10});  // dragged off before release
   frames(1);
   EXPECT_EQ(app().find("target")->getComponent<Target>()->got, "clicked;");
 }

@@ -166,7 +166,7 @@ void checkDecline(const std::vector<Step>& story, const std::string& panel,
 
 // ---------------------------------------------------------------------------------------------
 
-const std::string kLevel1Score = "当前分数:15";  // five baskets in a row: 1 + 2 + 3 + 4 + 5
+const std::string kLevel1Score = "当前分数:36";  // eight baskets in a row: 1 + 2 + ... + 8
 const std::string kLowScore = "当前分数:3";      // two baskets in a row: 1 + 2
 
 std::string nextTarget(int score) {
@@ -218,8 +218,8 @@ std::vector<FlowCase> flowCases() {
   return {
       {"BonusShotScored", "flows_bonus_scored.txt", kLevel1Score,
        join({bonusShotToRelease(),
-             {"scoreLabel 当前分数:25", "scoreofshotLabel + 10", "sound bigscoreSound"},
-             levelPassed(25)})},
+             {"scoreLabel 当前分数:46", "scoreofshotLabel + 10", "sound bigscoreSound"},
+             levelPassed(46)})},
       {"BonusShotMissedRetriedAndMissedAgain", "flows_bonus_retry_accepted.txt", kLevel1Score,
        // The stand-in host plays the video for its 3 s, then answers 0 and 3 together.
        join({missedRetryOffered,
@@ -227,17 +227,17 @@ std::vector<FlowCase> flowCases() {
               R"(answer showAdCb {"code":3})", "videoadviewcount 1", "sound bounsSound",
               "bounsshotPanel on", "FakeBasketBall on", "bounsshotPanel off", "FakeBasketBall off",
               "sound lastshotSound", "timescale 0.5", "timescale 1.0"},
-             levelPassed(15)}),
+             levelPassed(36)}),
        "", "", 3.0},
       {"BonusShotMissedRetryDeclined", "flows_bonus_retry_declined.txt", kLevel1Score,
-       join({missedRetryOffered, levelPassed(15)}), "addlifepanel", "levelupPanel on"},
+       join({missedRetryOffered, levelPassed(36)}), "addlifepanel", "levelupPanel on"},
       {"BonusShotMissedRetryDeclinedWhileSlidingIn", "flows_bonus_retry_declined_at_once.txt",
-       kLevel1Score, join({missedRetryOffered, levelPassed(15)}), "addlifepanel",
+       kLevel1Score, join({missedRetryOffered, levelPassed(36)}), "addlifepanel",
        "levelupPanel on"},
       {"BonusShotMissedRetryWithoutVideo", "flows_bonus_retry_failed.txt", kLevel1Score,
        join({missedRetryOffered,
              {"showAd rewardAD pos_1", R"(answer showAdCb {"code":4})"},
-             levelPassed(15)})},
+             levelPassed(36)})},
       {"ContinueWatchedThenTimeOutAgain", "flows_continue_accepted.txt", kLowScore,
        join({continueOffered(),
              {"continuspanel off", "showAd rewardAD pos_2", R"(answer showAdCb {"code":0})",

@@ -54,10 +54,7 @@ class InputRouterTest : public testing::Test {
   Viewport viewport{0, 0, 540, 960};
 
   bool send(const SDL_Event& e) { return router.handle(e, viewport); }
-  void frame() {
-    router.deliver();
-    app.frame(1.0f / 60.0f);
-  }
+  void frame() { app.frame(1.0f / 60.0f); }
 };
 
 TEST_F(InputRouterTest, TheLeftButtonIsThePrimaryPointer) {

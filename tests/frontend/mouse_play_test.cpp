@@ -47,10 +47,7 @@ TEST(MousePlay, AFlickOfTheMouseScoresABasket) {
     ASSERT_TRUE(game.open("game"));
     InputRouter router(app, nullptr, nullptr);
     const Viewport window{0, 0, kW, kH};
-    auto frame = [&] {
-      router.deliver();
-      game.frame(1.0f / 60.0f);
-    };
+    auto frame = [&] { game.frame(1.0f / 60.0f); };
     for (int i = 0; i < 90; ++i) frame();  // the court settles, the ball is in hand
 
     // Where a player would press and let go, worked out the way the runner's bot sees the screen.

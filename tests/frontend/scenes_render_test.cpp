@@ -209,9 +209,10 @@ TEST_F(ScenesRender, TheShootingViewShowsAWoodenFloorAndARoomAroundIt) {
   const Probe px(picture);
   // A row across the floor left of the ball in hand: planks of their own tones, not one brown.
   int changes = 0;
-  probe::Rgb last = px.atCanvas({20, 300});
+  // The camera looks up at the hoop, so the floor is the picture's bottom eighth.
+  probe::Rgb last = px.atCanvas({20, 200});
   for (float x = 24; x < 340; x += 4) {
-    const probe::Rgb now = px.atCanvas({x, 300});
+    const probe::Rgb now = px.atCanvas({x, 200});
     changes += probe::difference(now, last) > 24 ? 1 : 0;
     last = now;
   }

@@ -1,5 +1,7 @@
 #include "tests/game/human_games.h"
 
+#include <algorithm>
+
 #include "app/bootstrap.h"
 #include "engine/app/app.h"
 #include "engine/core/game_object.h"
@@ -35,6 +37,9 @@ HumanGame playHumanGame(const sim::HumanSkill& skill, std::uint64_t seed, int le
   }
   out.shots = person.shotsThrown();
   out.baskets = person.baskets();
+  const auto& seen = person.outcomes();
+  out.basketsInFirstTen = static_cast<int>(
+      std::count(seen.begin(), seen.begin() + std::min<long>(10, std::ssize(seen)), true));
   return out;
 }
 

@@ -11,6 +11,7 @@ struct HumanGame {
   int levelsPassed = 0;  ///< levels whose target was reached before the game ended
   int shots = 0;
   int baskets = 0;
+  int basketsInFirstTen = 0;  ///< of the first ten throws the person saw
 };
 
 /// Plays the game scene in a 540x960 window with a modelled person of `skill`, the game and the

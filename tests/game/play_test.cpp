@@ -2,17 +2,23 @@
 // the bot's swipes go in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "app/sim/bot.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/pool/object_pool.h"
 #include "game/game_mgr.h"
+#include "game/shooter.h"
 #include "scenes/game_scene.h"
+#include "scenes/game_tuning.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
 
 using testing_support::AppFixture;
+constexpr auto kShot = scenes::game_tuning::kShot;
 
 class PlayTest : public AppFixture {
  protected:
@@ -59,11 +65,47 @@ TEST_F(PlayTest, EveryPositionHasAScoringSwipeBetweenTheQuickestAndTheSlowest) {
     frames(180);
     const auto plan = bot_->plan(false);
     ASSERT_TRUE(plan) << "position " << p;
-    EXPECT_GE(plan->swipeSeconds, 0.2f - 1e-4f) << "position " << p;
-    EXPECT_LE(plan->swipeSeconds, 0.55f + 1e-4f) << "position " << p;
+    EXPECT_GE(plan->swipeSeconds, kShot.shotTimeMin - 1e-4f) << "position " << p;
+    EXPECT_LE(plan->swipeSeconds, kShot.shotTimeMax + 1e-4f) << "position " << p;
     EXPECT_GE(plan->entryAngle, 42.0f) << "position " << p;
     EXPECT_EQ(hitsOfOneShot(false), 1)
         << "position " << p << ": " << plan->swipeSeconds << " s, " << plan->entryAngle << " deg";
+  }
+}
+
+// The scene's swipe law, met through the pointer: a flick at or under the quickest time throws
+// at full power, a push at or over the slowest at the least, and halfway between at half.
+TEST_F(PlayTest, ASwipesTimeGivesThePowerTheScenesTuningSets) {
+  frames(2);
+  game::Shooter* shooter = app().find("shooterCam")->getComponent<game::Shooter>();
+  const float mid = (kShot.shotTimeMin + kShot.shotTimeMax) / 2;
+  const struct {
+    float seconds;
+    float power;
+  } cases[] = {{0.1f, kShot.shotPowerMax},
+               {kShot.shotTimeMin, kShot.shotPowerMax},
+               {mid, (kShot.shotPowerMax + kShot.shotPowerMin) / 2},
+               {kShot.shotTimeMax, kShot.shotPowerMin},
+               {1.0f, kShot.shotPowerMin}};
+  for (const auto& c : cases) {
+    standAt(0);
+    frames(180);
+    const auto plan = bot_->plan(false);
+    ASSERT_TRUE(plan);
+    // Whole frames of swipe: the time is within half a frame of the case's.
+    const int moves = static_cast<int>(std::lround(c.seconds * 60));
+    app().input().press(plan->press);
+    frames(1);
+    for (int f = 1; f <= moves; ++f) {
+      app().input().move(plan->press + engine::vec2(0, 10.0f * static_cast<float>(f)));
+      frames(1);
+    }
+    app().input().release(plan->release);
+    frames(1);
+    const float halfFrame =
+        (kShot.shotPowerMax - kShot.shotPowerMin) / (kShot.shotTimeMax - kShot.shotTimeMin) / 120;
+    EXPECT_NEAR(shooter->shotPower(), c.power, halfFrame + 1e-3f) << c.seconds << " s";
+    frames(120);
   }
 }
 
@@ -90,6 +132,50 @@ TEST_F(PlayTest, AShotAimedToMissMisses) {
   for (int p = 0; p < static_cast<int>(gm_->points.size()); ++p) {
     standAt(p);
     EXPECT_EQ(hitsOfOneShot(true), 0) << "position " << p;
+  }
+}
+
+TEST_F(PlayTest, ABasketIsABallThroughTheRingNotUnderIt) {
+  // Balls let fly at the hoop from close by, the level's clock open: only those that come
+  // through the ring from above are heard in the net.
+  struct Throw {
+    const char* what;
+    engine::vec3 from;
+    engine::vec3 velocity;
+    bool scores;
+  };
+  const engine::vec3 ring = scenes::game_tuning::kRingCentre;
+  const Throw throws[] = {
+      {"dropped through the middle", ring + engine::vec3(0, 0.8f, 0), {0, 0, 0}, true},
+      {"dropped a little off the middle",
+       ring + engine::vec3(0.06f, 0.8f, -0.05f),
+       {0, 0, 0},
+       true},
+      {"flat under the rim from the front",
+       ring + engine::vec3(0, -0.15f, -1.5f),
+       {0, 1, 5},
+       false},
+      {"flat under the rim from the side", ring + engine::vec3(1.5f, -0.2f, 0), {-5, 1, 0}, false},
+      {"up through the net from below", ring + engine::vec3(0, -1.2f, -0.6f), {0, 4, 1}, false},
+      {"dropped outside the rim", ring + engine::vec3(0, 0.8f, -0.42f), {0, 0, 0}, false},
+  };
+  frames(2);
+  for (const Throw& t : throws) {
+    SCOPED_TRACE(t.what);
+    standAt(0);
+    engine::GameObject* ball =
+        engine::ObjectPool::instance()->spawn("Basketball", t.from, engine::quat(1, 0, 0, 0));
+    ASSERT_NE(ball, nullptr);
+    ball->getComponent<engine::Rigidbody>()->setVelocity(t.velocity);
+    const std::size_t start = events_.entries.size();
+    frames(90);
+    int nets = 0;
+    for (std::size_t i = start; i < events_.entries.size(); ++i) {
+      const auto& e = events_.entries[i];
+      nets += e.kind == "sound" && e.fields["clip"] == "hitnetSound";
+    }
+    EXPECT_EQ(nets > 0, t.scores);
+    ball->setActive(false);
   }
 }
 

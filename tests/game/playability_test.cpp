@@ -97,17 +97,17 @@ TEST(PlayabilityTest, EveryPositionScoresAWideRunOfSwipesAroundAWidePlaceToLetGo
   }
 }
 
-TEST(PlayabilityTest, TheModelledNewcomerPassesTheFirstLevelInMostSeededGames) {
-  // The full curve (100 games per skill and level) is the playability_stats tool's; this is its
-  // first column over a few seeds.
+TEST(PlayabilityTest, TheModelledNewcomerPassesTheFirstLevelInItsFirstGameInFourOfFive) {
+  // Each seeded game is a first game: a fresh record, the aim guide up until the first basket.
+  // The full curve by skill and level is the playability_stats tool's.
   const sim::HumanSkill newcomer = *sim::humanSkillNamed("newcomer");
   int passed = 0;
-  constexpr int kGames = 10;
+  constexpr int kGames = 100;
   for (int seed = 1; seed <= kGames; ++seed) {
     passed += testing_support::playHumanGame(newcomer, static_cast<std::uint64_t>(seed), 1)
                   .levelsPassed >= 1;
   }
-  EXPECT_GE(passed, 8);
+  EXPECT_GE(passed, kGames * 8 / 10);
 }
 
 }  // namespace

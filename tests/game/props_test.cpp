@@ -121,6 +121,7 @@ TEST_F(PropsTest, ATimedBallGoesBackToThePoolAtRestAfterItsLifeTime) {
   engine::GameObject* ball = pool->spawn("Basketball", {0, 5, 0}, engine::quat(1, 0, 0, 0));
   ASSERT_NE(ball, nullptr);
   ball->getComponent<engine::Rigidbody>()->setVelocity({1, 0, 0});
+  ball->getComponent<engine::Rigidbody>()->setAngularVelocity({0, 0, 3});
   frames(599);
   EXPECT_TRUE(ball->activeSelf());
   frames(2);
@@ -130,6 +131,8 @@ TEST_F(PropsTest, ATimedBallGoesBackToThePoolAtRestAfterItsLifeTime) {
   EXPECT_EQ(pool->spawn("Basketball", {0, 5, 0}, engine::quat(1, 0, 0, 0)), ball)
       << "back in the pool";
   EXPECT_EQ(ball->getComponent<engine::Rigidbody>()->velocity(), vec3(0, 0, 0));
+  EXPECT_EQ(ball->getComponent<engine::Rigidbody>()->angularVelocity(), vec3(0, 0, 0))
+      << "without the spin of its last flight";
   frames(300);
   EXPECT_TRUE(ball->activeSelf()) << "its clock restarted at the new activation";
 }

@@ -76,11 +76,11 @@ class ShooterTest : public testing_support::AppFixture {
   }
   /// Press on the fake ball, move in the next frame, release `frames` frames after the move.
   void swipe(int swipeFrames, vec2 release) {
-    app().input().queuePress(fakeOnScreen());
+    app().input().press(fakeOnScreen());
     frames(1);
-    app().input().queueMove(fakeOnScreen() + vec2(0, 40));
+    app().input().move(fakeOnScreen() + vec2(0, 40));
     frames(swipeFrames);
-    app().input().queueRelease(release);
+    app().input().release(release);
     frames(1);
   }
   int thrown(const char* item = "Basketball") const {
@@ -137,22 +137,22 @@ TEST_F(ShooterTest, ASwipeThrowsAPooledBallFromTheFakeBallAtTheReleasesAim) {
 }
 
 TEST_F(ShooterTest, PressesOffTheBallAndReleasesWithoutASwipeThrowNothing) {
-  app().input().queuePress({100, 1800});
+  app().input().press({100, 1800});
   frames(1);
   EXPECT_LT(shooter_->touchPos.x, 0) << "a press elsewhere is ignored";
-  app().input().queueRelease({100, 1800});
+  app().input().release({100, 1800});
   frames(1);
 
   const vec2 at = fakeOnScreen();
-  app().input().queuePress(at);
+  app().input().press(at);
   frames(1);
-  app().input().queueRelease(at);
+  app().input().release(at);
   frames(3);
   EXPECT_EQ(thrown(), 0);
   EXPECT_EQ(shooter_->touchPos, at) << "a release where it was pressed leaves the press armed";
   EXPECT_EQ(shooter_->state, ShotState::Ready);
 
-  app().input().queuePress({500, 900});  // the next touch elsewhere starts the swipe
+  app().input().press({500, 900});  // the next touch elsewhere starts the swipe
   frames(1);
   EXPECT_EQ(shooter_->state, ShotState::DirectionAndPower);
   EXPECT_EQ(thrown(), 0);
@@ -166,9 +166,9 @@ TEST_F(ShooterTest, OneSwipeThrowsOnceHoweverOftenThePlayerTapsBeforeTheBallIsBa
   const vec2 ballAt = fakeOnScreen();
   for (int i = 0; i < 12; ++i) {
     const vec2 at = i % 2 ? ballAt : vec2(540, 900 + 40 * i);
-    app().input().queuePress(at);
+    app().input().press(at);
     frames(1);
-    app().input().queueRelease(at + vec2(0, 30));
+    app().input().release(at + vec2(0, 30));
     frames(2);
   }
   EXPECT_EQ(thrown(), 1) << "no release throws while the ball is hidden";
@@ -178,7 +178,7 @@ TEST_F(ShooterTest, OneSwipeThrowsOnceHoweverOftenThePlayerTapsBeforeTheBallIsBa
   seconds(0.5);
   ASSERT_TRUE(shooter_->FakeBasketBall->activeSelf()) << "back one second after the throw";
   EXPECT_EQ(shooter_->state, ShotState::Ready);
-  app().input().queueRelease({540, 1500});
+  app().input().release({540, 1500});
   frames(2);
   EXPECT_EQ(thrown(), 1) << "a release needs a new press on the ball";
 
@@ -199,24 +199,24 @@ std::ostream& operator<<(std::ostream& os, const HiddenCase& c) { return os << c
 class HiddenBall : public ShooterTest, public ::testing::WithParamInterface<HiddenCase> {};
 
 TEST_P(HiddenBall, ThrowsNothingAndTheNextBallNeedsANewPress) {
-  app().input().queuePress(fakeOnScreen());
+  app().input().press(fakeOnScreen());
   frames(1);
   if (GetParam().swipeStarted) {
-    app().input().queueMove(fakeOnScreen() + vec2(0, 40));
+    app().input().move(fakeOnScreen() + vec2(0, 40));
     frames(1);
     ASSERT_EQ(shooter_->state, ShotState::DirectionAndPower);
   }
   shooter_->hideFakeBasketBall();
-  app().input().queueMove({540, 1000});
+  app().input().move({540, 1000});
   frames(12);
-  app().input().queueRelease({540, 1500});
+  app().input().release({540, 1500});
   frames(1);
   EXPECT_EQ(thrown(), 0);
 
   shooter_->showFakeBasketBall();  // a continue
-  app().input().queueMove({540, 1100});
+  app().input().move({540, 1100});
   frames(12);
-  app().input().queueRelease({540, 1500});
+  app().input().release({540, 1500});
   frames(1);
   EXPECT_EQ(thrown(), 0) << "the press made before the ball was hidden does not carry over";
 
@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, HiddenBall,
 // A finger lifted from the ball without moving leaves its press armed; the bonus shot's
 // announcement hides the ball, and a later touch anywhere must not throw the fire ball from it.
 TEST_F(ShooterTest, APressLeftOnTheBallBeforeTheBonusShotIsAnnouncedThrowsNothingLater) {
-  app().input().queuePress(fakeOnScreen());
+  app().input().press(fakeOnScreen());
   frames(1);
-  app().input().queueRelease(fakeOnScreen());
+  app().input().release(fakeOnScreen());
   frames(1);
   shooter_->hideFakeBasketBall();
   seconds(1);
@@ -241,11 +241,11 @@ TEST_F(ShooterTest, APressLeftOnTheBallBeforeTheBonusShotIsAnnouncedThrowsNothin
   shooter_->showFakeBasketBall();
 
   const vec2 elsewhere{200, 400};
-  app().input().queuePress(elsewhere);
+  app().input().press(elsewhere);
   frames(1);
-  app().input().queueMove(elsewhere + vec2(0, 40));
+  app().input().move(elsewhere + vec2(0, 40));
   frames(10);
-  app().input().queueRelease(elsewhere + vec2(0, 40));
+  app().input().release(elsewhere + vec2(0, 40));
   frames(1);
   EXPECT_EQ(thrown("BasketballFire"), 0);
 

@@ -22,12 +22,11 @@ struct Touch {
 
 // What the engine's pointer did frame by frame: "press x,y", "move x,y", "release x,y".
 std::vector<std::string> framesOf(const std::vector<Touch>& touches, int frames) {
-  TouchFeed feed(960);
-  for (const Touch& t : touches) feed.touch(t.action, t.id, t.x, t.y);
   engine::Input input;
+  TouchFeed feed(input, 960);
+  for (const Touch& t : touches) feed.touch(t.action, t.id, t.x, t.y);
   std::vector<std::string> out;
   for (int i = 0; i < frames; ++i) {
-    feed.deliver(input);
     input.sample();
     const engine::vec2 p = input.pointerPosition();
     const std::string at =

@@ -126,14 +126,14 @@ TEST_F(ADManagerTest, RequestsGoToTheFacade) {
 }
 
 TEST_F(ADManagerTest, TheBackKeySendsExitOncePerPressWithTheRoleOfTheLastLogin) {
-  app().input().queueBack();
+  app().input().back();
   frames(3);
   ASSERT_EQ(bridge_->calls.size(), 1u);
   EXPECT_EQ(bridge_->calls[0].method, "SDK_Exit");
   EXPECT_EQ(bridge_->calls[0].args, json{nullptr}) << "no login yet: an absent text";
 
   answer("loginCb", R"({"code":0,"data":{"vlOpenId":"u1"}})");
-  app().input().queueBack();
+  app().input().back();
   frames(1);
   ASSERT_EQ(bridge_->calls.size(), 3u);
   EXPECT_EQ(bridge_->calls[2].method, "SDK_Exit");

@@ -71,7 +71,7 @@ TEST_F(SceneFlow, KeptObjectsCanBeMadeBeforeAnySceneLoads) {
 TEST_F(SceneFlow, TheBackKeyAsksTheSdkToExitAndItsAnswerQuits) {
   app().loadSceneNow("login");
   frames(1);
-  app().input().queueBack();
+  app().input().back();
   frames(1);
   EXPECT_EQ(hostMethods().back(), "SDK_Exit");
   EXPECT_FALSE(app().quitRequested());

@@ -31,9 +31,9 @@ class StoreVideos : public ::testing::Test {
   void tap(const std::string& name) {
     const engine::vec2 at =
         engine::ui::canvasToScreen(app(), shown(name).rectTransform()->canvasRect().center());
-    app().input().queuePress(at);
+    app().input().press(at);
     frames(1);
-    app().input().queueRelease(at);
+    app().input().release(at);
     frames(1);
   }
   std::string text(const std::string& name) {

@@ -36,9 +36,9 @@ class AppFixture : public ::testing::Test {
 
   /// A click as a player makes it: a press at a screen point, the release there a frame later.
   void clickAt(engine::vec2 screen) {
-    app_->input().queuePress(screen);
+    app_->input().press(screen);
     frames(1);
-    app_->input().queueRelease(screen);
+    app_->input().release(screen);
     frames(1);
   }
   /// A click on the centre of a UI element.

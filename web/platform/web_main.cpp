@@ -386,7 +386,6 @@ void WebGame::frame(float dt) {
     render();
     return;
   }
-  router_->deliver();
   game_->frame(dt);
   if (game_->app().quitRequested()) {
     emscripten_cancel_main_loop();
