@@ -1,5 +1,6 @@
 // The page's pause menu: Escape opens it, ?lang=en draws it (and the game) in English, and the
-// player's choices in it are kept in browser storage across a reload. HOOPS_PAGE_SHOTS names a
+// player's choices in it are kept in browser storage across a reload (an address's ?lang= only
+// for its visit). HOOPS_PAGE_SHOTS names a
 // folder for the menu's pictures.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -122,6 +123,17 @@ test("the menu's choices are kept in browser storage and come back after a reloa
   await tapMenu(page, "resume");
   assert.equal(await page.evaluate(() => hoops.paused), false);
   assert.equal(await page.evaluate(() => hoops.musicOn()), false);
+
+  // A visit in Chinese by its address: a later choice keeps the player's language as it was.
+  await start(page, server.url, "?manual=1&scene=game&lang=zh");
+  await step(page, 60);
+  await page.evaluate(() => hoops.pause());
+  await step(page, 1);
+  assert.ok(resumeCaptionWidth(await frameOf(page)) < englishWidth / 1.4, "this visit is in Chinese");
+  await tapMenu(page, "louder");
+  const after = JSON.parse(await page.evaluate((k) => localStorage.getItem(k), key));
+  assert.equal(after.language, "en");
+  assert.ok(Math.abs(after.volume - 0.8) < 1e-6, JSON.stringify(after));
   assert.deepEqual(page.errors, []);
   await context.close();
 });

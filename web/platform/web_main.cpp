@@ -92,6 +92,7 @@ class WebGame {
   frontend::HostScreenView hostView_;
   frontend::PauseMenu menu_;
   scenes::EnglishTexts english_;
+  hoops::PlayerOptions kept_;  ///< the player's choices as browser storage keeps them
   web::PageEvents pageEvents_;
   web::WebSounds sounds_;
   frontend::Viewport viewport_;
@@ -131,17 +132,16 @@ bool WebGame::start(std::string& error) {
   // ?manual=1: the page steps fixed frames itself (tests and pictures); nobody answers the host.
   manual_ = query("manual").value_or("") == "1";
   // What the player chose in the menu before; the address's ?music= and ?lang= win for a visit.
-  hoops::PlayerOptions kept;
   if (char* text = hoops_kept_options()) {
-    kept = hoops::parsePlayerOptions(text, "the page's kept options");
+    kept_ = hoops::parsePlayerOptions(text, "the page's kept options");
     std::free(text);
   }
-  sound_ = kept.sound;
-  volume_ = kept.volume;
-  music_ = kept.music && query("music").value_or("") != "0";
+  sound_ = kept_.sound;
+  volume_ = kept_.volume;
+  music_ = kept_.music && query("music").value_or("") != "0";
   // Chinese unless the player asked for English: never guessed from the browser's language.
   const std::string lang = query("lang").value_or("");
-  englishOn_ = lang == "en" || (lang != "zh" && kept.english);
+  englishOn_ = lang == "en" || (lang != "zh" && kept_.english);
   hoops::LaunchOptions launch;
   // Names the record in browser storage (web/storage); the folder itself is in memory.
   launch.dataDir = kDataDir;
@@ -257,17 +257,14 @@ void WebGame::choose(const frontend::PauseChoices& wanted) {
     hoops_toggle_fullscreen();
   englishOn_ = wanted.english;
   renderer_->setTranslation(englishOn_ ? &english_ : nullptr);
-  frontend::PauseChoices now = choices();
-  // The page's fullscreen comes and goes with the browser (Escape leaves it); it is not kept.
-  now.fullscreen = before.fullscreen;
-  if (now != before) {
-    hoops::PlayerOptions options;
-    options.sound = sound_;
-    options.volume = volume_;
-    options.music = music_;
-    options.english = englishOn_;
-    hoops_keep_options(hoops::playerOptionsJson(options).c_str());
-  }
+  // Only what the player changed is kept: a visit's ?music= or ?lang= stays that visit's. The
+  // page's fullscreen comes and goes with the browser (Escape leaves it) and is not kept.
+  const hoops::PlayerOptions was = kept_;
+  if (sound_ != before.sound) kept_.sound = sound_;
+  if (volume_ != before.volume) kept_.volume = volume_;
+  if (music_ != before.music) kept_.music = music_;
+  if (englishOn_ != before.english) kept_.english = englishOn_;
+  if (kept_ != was) hoops_keep_options(hoops::playerOptionsJson(kept_).c_str());
   menu_.setChoices(choices());
 }
 
