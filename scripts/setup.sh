@@ -18,7 +18,7 @@ play_packages=(
 
 # Testing on top: test and benchmark libraries, the sanitizer and fuzzer compiler, the format
 # check, a virtual display, the JDK of the Java bridge, the tween benchmark's peer, the package
-# checkers.
+# checkers, the compiler cache the fresh-clone check of the browser commands builds with.
 test_packages=(
   git
   clang libclang-rt-14-dev clang-format
@@ -27,13 +27,15 @@ test_packages=(
   openjdk-17-jdk-headless openjdk-17-jre-headless
   libtweeny-dev
   lintian appstream appstream-util desktop-file-utils
+  ccache
 )
 
-# The browser build: Debian's emscripten, node to run its tools, fontTools to cut the interface
-# font, the header-only libraries; for its tests Chromium and npm (puppeteer-core from npm).
+# The browser build: what playing takes (the desktop build draws the page's icons and
+# screenshot), Debian's emscripten, node to run its tools, fontTools to cut the interface font,
+# xz to unpack Bullet's source package; for its tests Chromium and npm (puppeteer-core from npm).
 web_packages=(
-  emscripten nodejs python3-fonttools fonts-wqy-microhei libglm-dev nlohmann-json3-dev
-  libcli11-dev libstb-dev cmake ninja-build
+  "${play_packages[@]}"
+  emscripten nodejs python3-fonttools xz-utils
 )
 web_test_packages=(chromium npm)
 

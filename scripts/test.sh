@@ -2,7 +2,8 @@
 # Installs what is missing, checks the sources' format, builds Hoops twice (optimised, then with
 # address and undefined behaviour sanitizers) and runs every test in both builds, with the
 # Debian package's checks after the optimised one, then the SDK message fuzzer, then the browser
-# build (WebAssembly) and its tests in headless Chromium.
+# build's tests and the README's browser commands, each in a fresh clone of the tree
+# (scripts/web_fresh.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -39,5 +40,5 @@ if [ -f fuzz/CMakeLists.txt ]; then
   ctest --test-dir build/fuzz --output-on-failure -L fuzz
 fi
 
-echo "== browser build (WebAssembly) and its tests in headless Chromium"
-HOOPS_JOBS="$jobs" bash scripts/web.sh --test
+echo "== browser build (WebAssembly), its tests in headless Chromium and the README's browser commands, each in a fresh clone"
+HOOPS_JOBS="$jobs" bash scripts/web_fresh.sh

@@ -1,14 +1,19 @@
 // The game logic's cost per frame in WebAssembly against native, in one run: the same bench
 // program (bench/web/logic_bench.cpp: the game scene played by the runner's bot, whole levels,
 // frames timed in-process) built natively and for node. Best level of each.
-//   node bench/web/logic_ratio.mjs [native web_logic_bench] [web_logic_bench.js]
+//   node bench/web/logic_ratio.mjs [native web_logic_bench web_logic_bench.js]
+// Without them it builds both first (scripts/web.sh).
 import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { buildFirst } from "./build_first.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const native = path.resolve(process.argv[2] || path.join(here, "../../build/release/bench/web/web_logic_bench"));
-const web = path.resolve(process.argv[3] || path.join(here, "../../build/web/bench/web/web_logic_bench.js"));
+buildFirst("logic");
+if (process.argv.length !== 4) {
+  console.error("usage: node bench/web/logic_ratio.mjs [native web_logic_bench web_logic_bench.js]");
+  process.exit(2);
+}
+const native = path.resolve(process.argv[2]);
+const web = path.resolve(process.argv[3]);
 
 const quiet = { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] };
 const nativeUs = Number(execFileSync(native, ["8"], quiet));

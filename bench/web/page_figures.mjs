@@ -3,16 +3,17 @@
 // (540x960 in headless Chromium, the page running at its own pace).
 // The download and the first frame are the shipped page's; the flight is played on the tests'
 // page, whose probes plan the swipe.
-//   node bench/web/page_figures.mjs [site folder] [tests' site folder]
+//   node bench/web/page_figures.mjs [site folder, tests' site folder]
+// Without the folders it builds both and what drives the browser first (scripts/web.sh).
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { fileURLToPath } from "node:url";
-import { serve, launch, openPage } from "../../tests/web/browser.mjs";
+import { buildFirst } from "./build_first.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, "../../build/web/site"));
-const testSite = path.resolve(process.argv[3] || path.join(here, "../../build/web/test-site"));
+buildFirst("page");
+const site = path.resolve(process.argv[2]);
+const testSite = path.resolve(process.argv[3] || process.argv[2]);
+const { serve, launch, openPage } = await import("../../tests/web/browser.mjs");
 const median = (list) => {
   const s = [...list].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
@@ -42,6 +43,21 @@ try {
     await context.close();
   }
   console.log(`first frame after navigation: ${firsts.map((f) => f.toFixed(0)).join(", ")} ms (limit 3000)`);
+
+  // A warm start (the offline copy installed) while the server takes 8 s over every answer.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await page.goto(server.url + "?scene=game", { waitUntil: "load" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    server.delay = 8000;
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => hoops.firstFrameMs !== null, { timeout: 60000 });
+    console.log(`warm start, the server answering after 8 s: first frame ${(await page.evaluate(() => hoops.firstFrameMs)).toFixed(0)} ms (limit 2000)`);
+    server.delay = 0;
+    await context.close();
+  }
 
   const context = await browser.createBrowserContext();
   const page = await openPage(context);

@@ -10,23 +10,50 @@ const types = {
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json",
-  ".svg": "image/svg+xml",
+  ".png": "image/png",
 };
 
-/// A static server for `root` on a free local port: {url, close()}.
+/// A static server for `root` on a free local port: {url, close(), root, hold, delay, answered}.
+/// `root` may be changed to serve another build; while `hold` is true every answer waits until
+/// it is set false again; every answer waits `delay` milliseconds; `answered` counts the
+/// answers given.
 export async function serve(root) {
+  const held = [];
+  let holding = false;
+  const state = {
+    root,
+    delay: 0,
+    answered: 0,
+    get hold() { return holding; },
+    set hold(on) {
+      holding = on;
+      if (!on) held.splice(0).forEach((answer) => answer());
+    },
+  };
   const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(root, name === "/" ? "index.html" : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
+    const answer = () => {
+      const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+      const file = path.join(state.root, name === "/" ? "index.html" : name);
+      ++state.answered;
+      if (!file.startsWith(state.root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+      fs.createReadStream(file).pipe(res);
+    };
+    const later = () => (state.delay > 0 ? setTimeout(answer, state.delay) : answer());
+    if (holding) held.push(later);
+    else later();
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  state.url = `http://127.0.0.1:${server.address().port}/`;
+  state.close = () => {
+    state.hold = false;
+    server.closeAllConnections();
+    server.close();
+  };
+  return state;
 }
 
 /// Headless Chromium with WebGL 2 through SwiftShader; as root it needs --no-sandbox.
@@ -40,10 +67,16 @@ export function launch(width = 540, height = 960) {
   });
 }
 
-/// A page at `width` x `height` that records console errors and uncaught exceptions.
-export async function openPage(context, width = 540, height = 960) {
+/// A page at `width` x `height` that records console errors and uncaught exceptions. Its
+/// browser allows no fullscreen (as many phones' do not) unless `fullscreen`: headless Chromium
+/// in fullscreen takes no touch as cancelable again, which only tests/web/install_test.mjs
+/// needs to see.
+export async function openPage(context, width = 540, height = 960, { fullscreen = false } = {}) {
   const page = await context.newPage();
   await page.setViewport({ width, height, hasTouch: true, isMobile: true });
+  if (!fullscreen) {
+    await page.evaluateOnNewDocument(() => Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false }));
+  }
   page.errors = [];
   page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
   page.on("pageerror", (e) => page.errors.push(e.message));

@@ -170,23 +170,33 @@ test("a link opens in a new tab, without a way back to the game's page", async (
   await context.close();
 });
 
-test("once loaded, the page installs its offline copy and plays without a network", async () => {
+test("M switches the sound off and on, the game's sounds going on meanwhile", async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
-  await start(page, server.url, "?scene=game");
-  const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
-  assert.equal(manifest.display, "fullscreen");
-  assert.ok(manifest.icons.length > 0);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
-    }
+  // What reaches the speakers: every sound the page starts.
+  await page.evaluateOnNewDocument(() => {
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      ++window.soundsStarted;
+      return start.apply(this, args);
+    };
   });
-  await page.setOfflineMode(true);
-  await page.reload({ waitUntil: "load" });
-  await page.waitForFunction(() => window.hoops && window.hoops.firstFrameMs !== null, { timeout: 30000 });
-  await page.waitForFunction(() => hoops.events.some((e) => e.ev === "text" && e.obj === "scoreLabel"));
+  await start(page, server.url, "?manual=1&scene=game");
+  const shoot = async () => {
+    await page.waitForFunction(() => { hoops.step(10); return hoops.planShot() !== null; }, { timeout: 30000 });
+    const plan = await page.evaluate(() => hoops.planShot());
+    const before = (await events(page)).filter((e) => e.ev === "sound").length;
+    await swipe(page, plan.press, plan.release, plan.frames);
+    await step(page, 240);
+    return (await events(page)).filter((e) => e.ev === "sound").length - before;
+  };
+  await page.keyboard.press("m");
+  assert.ok((await shoot()) > 0, "the game made its sounds");
+  assert.equal(await page.evaluate(() => window.soundsStarted), 0, "none was heard");
+  await page.keyboard.press("M");
+  assert.ok((await shoot()) > 0);
+  assert.ok(await page.evaluate(() => window.soundsStarted) > 0, "the sounds are heard again");
   assert.deepEqual(page.errors, []);
   await context.close();
 });

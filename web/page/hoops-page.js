@@ -1,8 +1,10 @@
 // Loads the game with a progress bar, and gives it what it needs from the page: Web Audio (the
-// sounds and the music loop, under the player's sound switch and volume), the event stream
-// (window.hoops.events, read by tests), link opening, the safe area's insets, the page's
-// fullscreen, the player's options in browser storage, and the pause when the page hides, turns
-// sideways or loses focus.
+// sounds and the music loop, under the player's sound switch and volume, which the game sets: its
+// pause menu and M, as on the desktop), the event stream (window.hoops.events, read by tests),
+// link opening, the safe area's insets, the pause when the page hides, turns sideways or loses
+// focus, the screen kept awake while a level runs, fullscreen from a browser tab or the game's
+// menu, the player's options in browser storage, and the offline copy (sw.js) with new builds
+// taking over at the next start.
 "use strict";
 
 (function () {
@@ -21,27 +23,30 @@
   const audio = {
     context: null,
     buffers: new Map(),
+    muted: false,
+    playing: new Set(),
     musicBuffer: null,
     musicSource: null,
     musicOn: false,
     held: false,
-    master: null,  // every sound goes through it: the player's switch and volume
-    level_: 1,
+    master: null,  // every sound goes through it, at the player's volume
+    volume: 1,
     ensure() {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return null;
         this.context = new Context();
         this.master = this.context.createGain();
-        this.master.gain.value = this.level_;
+        this.master.gain.value = this.volume;
         this.master.connect(this.context.destination);
       }
       return this.context;
     },
-    // The sound on or off, and the volume of all of it (0 to 1).
+    // The player's sound switch and volume (0 to 1).
     level(on, volume) {
-      this.level_ = on ? Math.max(0, Math.min(1, volume)) : 0;
-      if (this.master) this.master.gain.value = this.level_;
+      this.volume = Math.max(0, Math.min(1, volume));
+      if (this.master) this.master.gain.value = this.volume;
+      if (on === this.muted) this.setMuted(!on);
     },
     resume() {
       const c = this.ensure();
@@ -69,7 +74,7 @@
         this.musicSource.stop();
         this.musicSource = null;
       }
-      if (!on || !c || !this.musicBuffer) return;
+      if (!on || this.muted || !c || !this.musicBuffer) return;
       const source = c.createBufferSource();
       source.buffer = this.musicBuffer;
       source.loop = true;
@@ -89,16 +94,71 @@
     play(kind, volume, pitch) {
       const c = this.context;
       const buffer = this.buffers.get(kind);
-      if (!c || !buffer || c.state !== "running") return;
+      if (this.muted || !c || !buffer || c.state !== "running") return;
       const source = c.createBufferSource();
       source.buffer = buffer;
       source.playbackRate.value = pitch > 0 ? pitch : 1;
       const gain = c.createGain();
       gain.gain.value = Math.max(0, Math.min(2, volume));
       source.connect(gain).connect(this.master);
+      source.onended = () => this.playing.delete(source);
+      this.playing.add(source);
       source.start();
     },
+    // Off stops what is sounding, the music too, which comes back with the sound if its own
+    // switch is on; the game's own events go on regardless.
+    setMuted(muted) {
+      this.muted = muted;
+      if (muted) {
+        for (const source of this.playing) source.stop();
+        this.playing.clear();
+      }
+      this.music(this.musicOn);
+    },
   };
+
+  // The screen stays on while a level runs, that is while its clock ticks (once a second): a
+  // pause, a dialog or the level's end stops the clock, and the lock goes soon after. The
+  // browser drops it by itself while the page is hidden; the next tick takes it again.
+  const awake = {
+    lock: null,
+    asked: false,
+    timer: 0,
+    tick() {
+      clearTimeout(this.timer);
+      this.timer = setTimeout(() => this.release(), 2500);
+      if (this.asked || (this.lock && !this.lock.released) || !navigator.wakeLock) return;
+      this.asked = true;
+      navigator.wakeLock.request("screen").then(
+        (lock) => {
+          this.lock = lock;
+          // The clock stopped while the browser was answering.
+          if (!this.asked) this.release();
+          this.asked = false;
+        },
+        () => {}  // refused (a hidden page, a policy): asked again once this run of the clock stops
+      );
+    },
+    release() {
+      this.asked = false;
+      if (this.lock) this.lock.release().catch(() => {});
+      this.lock = null;
+    },
+  };
+
+  // A browser tab goes fullscreen at the first touch, where the browser allows it; an installed
+  // game already is, and a player who leaves fullscreen is not pulled back in.
+  const installed = window.matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches ||
+    navigator.standalone === true;
+  if (!installed && document.fullscreenEnabled) {
+    const enter = () => {
+      window.removeEventListener("pointerup", enter, true);
+      if (!document.fullscreenElement) {
+        document.documentElement.requestFullscreen({ navigationUI: "hide" }).catch(() => {});
+      }
+    };
+    window.addEventListener("pointerup", enter, true);
+  }
 
   const hoops = (window.hoops = {
     events: [],
@@ -110,7 +170,8 @@
     paused: false,
     optionsKey: OPTIONS_KEY,
     musicOn() { return audio.musicOn; },
-    soundLevel() { return audio.level_; },
+    // What the sounds are played at: 0 while the sound is off.
+    soundLevel() { return audio.muted ? 0 : audio.volume; },
     pause() { Module._hoops_set_paused(1); },
     resume() { Module._hoops_set_paused(0); },
     step(frames) { Module._hoops_step(frames); },
@@ -130,7 +191,11 @@
   window.Module = {
     canvas: document.getElementById("canvas"),
     hoopsAudio: audio,
-    hoopsEvent(line) { hoops.events.push(JSON.parse(line)); },
+    hoopsEvent(line) {
+      const event = JSON.parse(line);
+      hoops.events.push(event);
+      if (event.ev === "text" && event.obj === "timeLabel") awake.tick();
+    },
     hoopsStarted() {
       hoops.ready = true;
       // A game opened sideways waits for the phone to turn.
@@ -151,7 +216,7 @@
       toggle() {
         const done = document.fullscreenElement
           ? document.exitFullscreen()
-          : document.documentElement.requestFullscreen();
+          : document.documentElement.requestFullscreen({ navigationUI: "hide" });
         done.catch((error) => console.warn("fullscreen: " + error.message));
       },
     },
@@ -213,14 +278,16 @@
     return bytes;
   }
 
-  fetchProgram()
-    .then((bytes) => {
-      Module.wasmBinary = bytes;
-      const script = document.createElement("script");
-      script.src = "hoops.js";
-      document.body.appendChild(script);
-    })
-    .catch((error) => { status.textContent = "加载失败: " + error.message; });
+  function load() {
+    fetchProgram()
+      .then((bytes) => {
+        Module.wasmBinary = bytes;
+        const script = document.createElement("script");
+        script.src = "hoops.js";
+        document.body.appendChild(script);
+      })
+      .catch((error) => { status.textContent = "加载失败: " + error.message; });
+  }
 
   // A page out of sight, turned sideways or without the focus holds the game still; the game's
   // own notice brings it back. Tests step the game themselves and pause it only on purpose.
@@ -231,7 +298,57 @@
     sideways.addEventListener("change", () => { if (sideways.matches) pause(); });
   }
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no offline copy: " + error));
+  const offline = "serviceWorker" in navigator && location.protocol !== "file:" ? navigator.serviceWorker : null;
+
+  // A newer build that installed in the background while the last one played takes over before
+  // this start loads anything, so that page, loader and program all come from one build. True
+  // when the page reloads for it.
+  async function takeOver() {
+    if (!offline || !offline.controller) return false;
+    const registration = await offline.getRegistration();
+    if (!registration || !registration.waiting) {
+      // A newer build may have taken over on this page's way in (the browser hands over once
+      // the last page of the old one has gone).
+      const mine = document.querySelector('meta[name="hoops-build"]');
+      const active = registration && registration.active;
+      if (!mine || !active) return false;
+      const current = await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (event) => resolve(event.data);
+        active.postMessage("build?", [channel.port2]);
+        setTimeout(() => resolve(mine.content), 2000);
+      });
+      if (current === mine.content) return false;
+      location.reload();
+      return true;
+    }
+    const changed = new Promise((resolve) => offline.addEventListener("controllerchange", () => resolve(true), { once: true }));
+    registration.waiting.postMessage("take-over");
+    // The handover is local (no network); should it not come within seconds, this start goes on
+    // with the build it has and the next one tries again.
+    const took = await Promise.race([changed, new Promise((resolve) => setTimeout(() => resolve(false), 5000))]);
+    if (took) location.reload();
+    return took;
+  }
+
+  takeOver()
+    .catch(() => false)
+    .then((reloading) => {
+      if (reloading) return;
+      load();
+      watchForBuilds();
+    });
+
+  // Registered once the handover is decided: its update check would queue the handover behind it.
+  function watchForBuilds() {
+    if (!offline) return;
+    // The browser looks for a new sw.js at every start; a game left open looks again whenever
+    // it comes back into view. Never through the HTTP cache.
+    offline.register("sw.js", { updateViaCache: "none" }).then(
+      (registration) => document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "visible") registration.update().catch(() => {});
+      }),
+      (error) => console.warn("no offline copy: " + error)
+    );
   }
 })();

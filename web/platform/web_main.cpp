@@ -1,6 +1,6 @@
 // The game in a browser: WebGL 2 on the page's canvas, the first touch (or the mouse) as the
-// pointer, Backspace as the back key, Escape and P the pause menu's, N the music's switch, Web
-// Audio for sound; the player's choices kept in browser storage.
+// pointer, Backspace as the back key, Escape and P the pause menu's, M the sound's switch, N the
+// music's, Web Audio for sound; the player's choices kept in browser storage.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -346,6 +346,11 @@ EM_BOOL WebGame::onKey(int /*type*/, const EmscriptenKeyboardEvent* e, void* sel
   auto& g = *static_cast<WebGame*>(self);
   const std::string key = e->key;
   if (e->repeat) return key == "Backspace";  // Backspace must not take the browser back a page
+  if (e->ctrlKey || e->altKey || e->metaKey) return false;  // the browser's own shortcuts
+  if (key == "m" || key == "M") {
+    g.act(frontend::PauseAction::Sound);
+    return true;
+  }
   if (key == "n" || key == "N") {
     g.act(frontend::PauseAction::Music);
     return true;
