@@ -7,10 +7,13 @@
 #   bench/frame_instructions.sh desktop BUILD FILTER
 #       the frame benchmark matching FILTER (one benchmark), 60 frames against 30, drawn by
 #       llvmpipe on the calling thread with Mesa's shader cache off so both runs compile alike
+#   bench/frame_instructions.sh physics BUILD
+#       the physics layer against Bullet alone on the same court and shots (bench/physics),
+#       3000 steps against 1500, at a game's pace and with forty balls in play
 set -euo pipefail
 
 usage() {
-  sed -n '5,9p' "$0" >&2
+  sed -n '5,12p' "$0" >&2
   exit 2
 }
 [ $# -ge 2 ] || usage
@@ -51,6 +54,21 @@ case $mode in
         "$build/bench/frontend/frontend_frame_bench" --benchmark_filter="$1")")
     done
     echo "$(((runs[1] - runs[0]) / 30)) instructions per frame ($1)"
+    ;;
+  physics)
+    [ $# -eq 0 ] || usage
+    for play in game forty; do
+      per_step=()
+      for side in peer layer; do
+        runs=()
+        for steps in 1500 3000; do
+          runs+=("$(instructions "$side$play$steps" "$build/bench/physics/physics_$side" "$play" "$steps")")
+        done
+        per_step+=($(((runs[1] - runs[0]) / 1500)))
+      done
+      echo "$play: ${per_step[1]} instructions per step in the layer, ${per_step[0]} in the peer," \
+        "$(awk "BEGIN { printf \"%.2f\", ${per_step[1]} / ${per_step[0]} }")x"
+    done
     ;;
   *)
     usage

@@ -1,6 +1,7 @@
 #include "app/sim/event_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,15 @@
 namespace sim {
 
 namespace {
+
+// Whether `out` is the null device (by its device number, whatever path or descriptor led
+// there): what goes there is dropped unread, so its lines need not be built.
+bool isNullDevice(std::FILE* out) {
+  struct stat target {};
+  struct stat null {};
+  return ::fstat(::fileno(out), &target) == 0 && ::stat("/dev/null", &null) == 0 &&
+         S_ISCHR(target.st_mode) && S_ISCHR(null.st_mode) && target.st_rdev == null.st_rdev;
+}
 
 // Opens `path` for writing without waiting: a FIFO that nobody reads would otherwise hold the
 // run before its first frame. A FIFO with a reader, a device or a file is written as usual.
@@ -40,6 +50,7 @@ std::unique_ptr<EventLog> EventLog::open(const std::string& path, std::string& e
   }
   auto log = std::make_unique<EventLog>();
   log->out_ = out;
+  log->discard_ = isNullDevice(out);
   log->path_ = path == "-" ? "standard output" : path;
   return log;
 }
@@ -50,7 +61,7 @@ void EventLog::onEvent(double t, std::int64_t frame, std::string_view kind,
                        const nlohmann::json& fields) {
   if (kind == "scene") scenes_.push_back(fields.value("name", ""));
   if (kind == "text") lastTexts_[fields.value("obj", "")] = fields.value("text", "");
-  if (!out_ || !failure_.empty()) return;
+  if (!out_ || discard_ || !failure_.empty()) return;
   std::string text = engine::eventLine(t, frame, kind, fields);
   text += '\n';
   if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) fail();

@@ -18,6 +18,7 @@ class EventLog : public engine::EventSink {
   /// A log that only summarises.
   EventLog() = default;
   /// Writes to `path`, "-" for standard output; null with `error` set when it cannot be opened.
+  /// Lines bound for the null device are not built (the summary is kept all the same).
   static std::unique_ptr<EventLog> open(const std::string& path, std::string& error);
   ~EventLog() override;
   EventLog(const EventLog&) = delete;
@@ -41,6 +42,7 @@ class EventLog : public engine::EventSink {
   void fail();
 
   std::FILE* out_ = nullptr;
+  bool discard_ = false;  ///< out_ is the null device: lines are not built
   std::string path_;
   std::string failure_;
   std::vector<std::string> scenes_;

@@ -113,6 +113,8 @@ void Physics::World::removeBodies(PhysicsEntry& e) {
 
 void Physics::World::sync() {
   for (auto& e : entries) syncEntry(*e);
+  if (!emptied) return;
+  emptied = false;
   std::erase_if(entries, [this](const std::unique_ptr<PhysicsEntry>& e) {
     if (e->main != 0 || e->extra != 0 || (e->object && (!e->colliders.empty() || e->rigidbody))) {
       return false;
@@ -125,9 +127,11 @@ void Physics::World::sync() {
 
 void Physics::World::syncEntry(PhysicsEntry& e) {
   GameObject* object = e.object.get();
-  const std::size_t attached = e.colliders.size();
-  std::erase_if(e.colliders, [](const Handle<Collider>& h) { return !h; });
-  if (e.colliders.size() != attached) e.dirty = true;
+  // Colliders leave through detach as they are disabled or destroyed, which marks the entry:
+  // only a marked entry can hold a dead one.
+  if (e.dirty || !object) {
+    std::erase_if(e.colliders, [](const Handle<Collider>& h) { return !h; });
+  }
   Rigidbody* rb = e.rigidbody.get();
   if (!rb && e.rigidbody != Handle<Rigidbody>()) {
     e.rigidbody = {};
@@ -137,6 +141,7 @@ void Physics::World::syncEntry(PhysicsEntry& e) {
     removeBodies(e);
     e.colliders.clear();
     e.rigidbody = {};
+    emptied = true;
     return;
   }
   if (rb && rb->isKinematic() != e.kinematic) e.dirty = true;
@@ -250,21 +255,23 @@ void Physics::World::pushMotion(PhysicsEntry& e, Rigidbody& rb) {
 }
 
 void Physics::World::writeBack() {
-  for (auto& e : entries) {
-    if (!e->driven) continue;
+  // A body that slept through the step left its transform and velocities as they were.
+  for (const physics::Moved& moved : sim.moved()) {
+    const physics::BodyId id = moved.body;
+    const auto it = byBody.find(id);
+    if (it == byBody.end()) continue;
+    PhysicsEntry* e = it->second;
+    if (!e->driven || e->main != id) continue;
     Rigidbody* rb = e->rigidbody.get();
     GameObject* object = e->object.get();
     if (!rb || !object) continue;
-    const physics::BodyState m = sim.state(e->main);
+    const physics::BodyState m = sim.state(id);
     Transform& t = object->transform();
     // What the step started from (where code put the body, if it did) is kept for drawing.
-    rb->stepStartPosition_ = t.position();
-    rb->stepStartRotation_ = t.rotation();
-    if (m.awake) {
-      t.setPositionAndRotation(m.position, m.rotation);
-      e->stamp = poseStamp(t);
-    }
-    rb->steppedStamp_ = poseStamp(t);
+    rb->stepStartPosition_ = moved.fromPosition;
+    rb->stepStartRotation_ = moved.fromRotation;
+    if (m.awake) t.setPositionAndRotation(m.position, m.rotation);
+    e->stamp = rb->steppedStamp_ = poseStamp(t);
     rb->velocity_ = m.velocity;
     rb->angularVelocity_ = m.angularVelocity;
   }

@@ -57,6 +57,8 @@ struct Physics::World {
   /// Rebuilds body `id` of `e` from `desc`, or adds it when `id` is 0.
   void place(PhysicsEntry& e, physics::BodyId& id, const physics::BodyDesc& desc);
   void pushMotion(PhysicsEntry& e, Rigidbody& rb);
+
+  bool emptied = false;  ///< an entry was left without bodies or parts: drop it at this sync
 };
 
 /// Changes whenever the transform or one of its parents is written or reparented.

@@ -221,7 +221,7 @@ BodyId Simulation::add(const BodyDesc& desc) {
   impl_->build(*body);
   impl_->insert(*body);
   impl_->bodies.push_back(std::move(body));
-  impl_->changed = true;
+  impl_->changed = impl_->listsStale = true;
   return impl_->bodies.back()->id;
 }
 
@@ -233,14 +233,14 @@ void Simulation::replace(BodyId id, const BodyDesc& desc) {
   b->force = b->torque = btVector3(0, 0, 0);
   impl_->build(*b);
   impl_->insert(*b);
-  impl_->changed = true;
+  impl_->changed = impl_->listsStale = true;
 }
 
 void Simulation::remove(BodyId id) {
   Body* b = impl_->find(id);
   if (!b) return;
   impl_->detach(*b);
-  impl_->changed = true;
+  impl_->changed = impl_->listsStale = true;
   std::erase_if(impl_->bodies, [id](const std::unique_ptr<Body>& x) { return x->id == id; });
 }
 
@@ -344,6 +344,7 @@ BodyState Simulation::state(BodyId id) const {
 }
 
 const std::vector<Contact>& Simulation::enters() const { return impl_->enters; }
+const std::vector<Moved>& Simulation::moved() const { return impl_->moved; }
 int Simulation::lastStepCalls() const { return impl_->calls; }
 void Simulation::setSolverCallHook(std::function<void()> hook) { impl_->hook = std::move(hook); }
 

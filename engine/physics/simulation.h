@@ -82,6 +82,13 @@ struct BodyState {
   bool awake = false;
 };
 
+/// A dynamic body the last step may have moved, and where it was when the step began.
+struct Moved {
+  BodyId body = 0;
+  vec3 fromPosition{0, 0, 0};
+  quat fromRotation{1, 0, 0, 0};
+};
+
 struct RayHit {
   BodyId body = 0;
   int shape = 0;
@@ -129,6 +136,9 @@ class Simulation {
   const std::vector<Contact>& enters() const;
   /// Nearest non-sensor hit along `direction` (unit) within `maxDistance`.
   std::optional<RayHit> raycast(const vec3& origin, const vec3& direction, float maxDistance) const;
+  /// Dynamic bodies that were awake at the start or the end of the last step, by increasing id:
+  /// the only ones whose pose or velocities the step may have changed.
+  const std::vector<Moved>& moved() const;
   /// Solver calls made by the last step: one, more when an impact split it, none when nothing
   /// moved.
   int lastStepCalls() const;

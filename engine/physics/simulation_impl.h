@@ -53,6 +53,8 @@ struct Body {
   btVector3 v0{0, 0, 0};
   btVector3 w0{0, 0, 0};
   btVector3 com0{0, 0, 0};
+  bool awakeAtStart = false;  ///< of the current step
+  btTransform start;          ///< pose at the start of the current step (dynamic bodies)
   // The sphere swept by a fast body, in its frame.
   btVector3 sweepCenter{0, 0, 0};
   float sweepRadius = 0;
@@ -78,6 +80,7 @@ struct Simulation::Impl {
 
   // Stepping (simulation_step.cpp).
   bool anythingMoves() const;
+  void refreshLists();
   std::optional<float> earliestImpact(float horizon) const;
   void solverCall(float h);
   void collectTouching();
@@ -97,10 +100,16 @@ struct Simulation::Impl {
   btVector3 gravity{0, -9.81f, 0};
 
   std::vector<Contact> enters;
+  std::vector<Moved> moved;
   std::vector<std::uint64_t> touching;      ///< pairs touching during the previous step, sorted
   std::vector<std::uint64_t> stepTouching;  ///< pairs touching so far in this step
   std::unordered_set<std::uint64_t> stepTouchingSet;
   int calls = 0;
+  /// The bodies a fast ball's impact is looked for on, and the dynamic bodies, in body order;
+  /// stale after a body is added, rebuilt or removed.
+  std::vector<const Body*> targets;
+  std::vector<const Body*> dynamics;
+  bool listsStale = true;
   std::function<void()> hook;
   /// Something was added, rebuilt, removed, moved or pushed since the last solved step: the
   /// next step must run even if every dynamic body sleeps.

@@ -124,13 +124,14 @@ std::optional<float> Simulation::Impl::earliestImpact(float horizon) const {
     lo -= pad;
     hi += pad;
 
-    for (const auto& target : bodies) {
-      if (!target->solidTarget() || target.get() == fast.get()) continue;
+    const float grow = sw.radius - skin;
+    for (const Body* target : targets) {
+      if (target == fast.get()) continue;
       const btBroadphaseProxy* proxy = target->object->getBroadphaseHandle();
       if (!proxy || !overlaps(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
       const btTransform& pose = target->object->getWorldTransform();
       for (const Shape& s : target->desc.shapes) {
-        const auto impact = impactOn(sw, s, pose, sw.radius - skin, horizon);
+        const auto impact = impactOn(sw, s, pose, grow, horizon);
         if (!impact) continue;
         // How far the rest of the call would carry the ball into the target: sinking no
         // deeper than the split depth (a ball rolling on the floor) is left to the solver.
@@ -216,21 +217,39 @@ void Simulation::Impl::collectTouching() {
   }
 }
 
+void Simulation::Impl::refreshLists() {
+  if (!listsStale) return;
+  targets.clear();
+  dynamics.clear();
+  for (const auto& b : bodies) {
+    if (b->solidTarget()) targets.push_back(b.get());
+    if (b->dynamic()) dynamics.push_back(b.get());
+  }
+  listsStale = false;
+}
+
 bool Simulation::Impl::anythingMoves() const {
   // Velocities, forces and impulses wake their body, so an awake dynamic body is the only
   // motion left once nothing was changed from outside.
-  return changed || std::any_of(bodies.begin(), bodies.end(),
-                                [](const auto& b) { return b->dynamic() && b->rigid->isActive(); });
+  return changed || std::any_of(dynamics.begin(), dynamics.end(),
+                                [](const Body* b) { return b->rigid->isActive(); });
 }
 
 void Simulation::step(float dt) {
   Impl& s = *impl_;
   s.enters.clear();
+  s.moved.clear();
   s.calls = 0;
   // Nothing happens in an empty step, nor in one where every body lies still as it was left:
   // in particular nothing stops touching.
+  s.refreshLists();
   if (!(dt > 0) || !std::isfinite(dt) || !s.anythingMoves()) return;
   s.changed = false;
+  for (auto& b : s.bodies) {
+    if (!b->dynamic()) continue;
+    b->awakeAtStart = b->rigid->isActive();
+    b->start = b->rigid->getWorldTransform();
+  }
   s.stepTouching.clear();
   s.stepTouchingSet.clear();
   float remaining = dt;
@@ -254,7 +273,13 @@ void Simulation::step(float dt) {
       remaining -= r;
     }
   }
-  for (auto& b : s.bodies) b->force = b->torque = btVector3(0, 0, 0);
+  for (auto& b : s.bodies) {
+    b->force = b->torque = btVector3(0, 0, 0);
+    // A body that fell asleep during the step moved before it did, and Bullet stopped it.
+    if (b->dynamic() && (b->awakeAtStart || b->rigid->isActive())) {
+      s.moved.push_back({b->id, toVec(b->start.getOrigin()), toQuat(b->start.getRotation())});
+    }
+  }
   s.touching = s.stepTouching;
   std::sort(s.touching.begin(), s.touching.end());
 }

@@ -185,7 +185,14 @@ float line(float d, float width) {
   return 1.0 - smoothstep(width * 0.5 - aa, width * 0.5 + aa, abs(d));
 }
 
-float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+// Free of sin(): every implementation rounds these products alike, while sin() of a large
+// argument comes out differently on each, which gave a plank another tone on another GPU.
+float hash(float n) {
+  n = fract(n * 0.1031);
+  n *= n + 33.33;
+  n *= n + n;
+  return fract(n);
+}
 
 #if STYLE == COURT || STYLE == PARQUET
 // Planks along z, 14 cm wide, on the world's grid so that the court and the floor around it

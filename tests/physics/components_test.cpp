@@ -392,4 +392,34 @@ TEST_F(PhysicsComponents, TriggerOnAMovingBodyRidesAlong) {
   EXPECT_LT(object("ball").transform().position().y, 0.5f);
 }
 
+// Bodies at rest keep their transforms untouched; a body woken by a hit during a step has its
+// pose written back, and the step in which a body falls asleep writes the stop.
+TEST_F(PhysicsComponents, OnlyBodiesThatMovedAreWrittenBack) {
+  load([&](Scene& s) {
+    floorObject(s).getComponent<BoxCollider>()->rollingFriction = 0.1f;
+    ball(s, "a", vec3(0, 0.12f, 0));
+    ball(s, "b", vec3(1, 0.12f, 0));
+  });
+  seconds(1.5);
+  engine::Transform& a = object("a").transform();
+  engine::Transform& b = object("b").transform();
+  const auto restingA = a.version();
+  const auto restingB = b.version();
+  seconds(0.5);
+  EXPECT_EQ(a.version(), restingA);
+  EXPECT_EQ(b.version(), restingB);
+
+  object("a").getComponent<Rigidbody>()->setVelocity(vec3(3, 0, 0));
+  seconds(0.5);
+  EXPECT_GT(b.position().x, 1.2f);
+  seconds(10);
+  for (const char* name : {"a", "b"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(object(name).getComponent<Rigidbody>()->velocity(), vec3(0.0f));
+    const auto asleep = object(name).transform().version();
+    seconds(0.2);
+    EXPECT_EQ(object(name).transform().version(), asleep);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -231,6 +232,56 @@ TEST(Simulation, StepsWhereNothingMovesCostNoSolverCallAndKeepWhatTouches) {
   sim.step(kStep);
   EXPECT_GE(sim.lastStepCalls(), 1);
   EXPECT_EQ(entersBetween(sim, trigger, ball), 0);
+}
+
+// The entry of `id` in the last step's moved list, or null.
+const Moved* movedEntry(const Simulation& sim, BodyId id) {
+  for (const Moved& m : sim.moved()) {
+    if (m.body == id) return &m;
+  }
+  return nullptr;
+}
+
+// What a step may have moved: every body awake when it began (the step in which one falls
+// asleep included) and every body it woke (a resting ball hit by another), each with the pose
+// it began the step in.
+TEST(Simulation, MovedListsTheBodiesAwakeAtTheStartOrTheEndOfTheStep) {
+  Simulation sim;
+  BodyDesc floor = court::floorBox();
+  floor.rollingFriction = 0.1f;
+  sim.add(floor);
+  const BodyId a = sim.add(court::ball(vec3(0, court::kBallRadius, 0), vec3(0.0f)));
+  const BodyId b = sim.add(court::ball(vec3(1, court::kBallRadius, 0), vec3(0.0f)));
+  for (int i = 0; i < 200 && (sim.state(a).awake || sim.state(b).awake); ++i) sim.step(kStep);
+  ASSERT_FALSE(sim.state(a).awake || sim.state(b).awake);
+  sim.step(kStep);
+  EXPECT_TRUE(sim.moved().empty());
+
+  sim.setVelocity(a, vec3(3, 0, 0));
+  bool bWoken = false;
+  bool aSlept = false;
+  bool bSlept = false;
+  for (int i = 0; i < 1000 && !(aSlept && bSlept); ++i) {
+    const BodyState before[] = {sim.state(a), sim.state(b)};
+    const bool aWasAwake = before[0].awake;
+    const bool bWasAwake = before[1].awake;
+    sim.step(kStep);
+    const BodyState sa = sim.state(a);
+    const BodyState sb = sim.state(b);
+    EXPECT_EQ(movedEntry(sim, a) != nullptr, aWasAwake || sa.awake) << i;
+    EXPECT_EQ(movedEntry(sim, b) != nullptr, bWasAwake || sb.awake) << i;
+    for (int k = 0; k < 2; ++k) {
+      if (const Moved* m = movedEntry(sim, k == 0 ? a : b)) {
+        EXPECT_EQ(m->fromPosition, before[k].position) << i;
+        EXPECT_EQ(m->fromRotation, before[k].rotation) << i;
+      }
+    }
+    bWoken = bWoken || (!bWasAwake && sb.awake);
+    aSlept = aSlept || (aWasAwake && !sa.awake);
+    bSlept = bSlept || (bWasAwake && !sb.awake);
+  }
+  EXPECT_TRUE(bWoken);
+  EXPECT_TRUE(aSlept && bSlept);
 }
 
 TEST(Simulation, ReplaceKeepsTouchingPairsWithoutANewEnter) {

@@ -1,7 +1,8 @@
 // The flow scenarios give the same game events from the WebAssembly runner under node as from
 // the native hoops-sim. Physics is the one place where they may part: Debian's native Bullet is
 // built with SSE and links glibc's maths, the WebAssembly one is scalar over musl's, so contact
-// times can move by a step; a ball-contact sound may then come up to two frames apart. Every
+// times can move by a step; a ball-contact sound may then come up to three frames apart (a missed
+// ball of the bonus flows meets rim, board and floor on its long flight). Every
 // other event, its order and its fields must be equal. The stand-in host names each fresh
 // player with a random account, which is masked on both sides.
 import { test } from "node:test";
@@ -16,7 +17,7 @@ const nativeSim = path.resolve(process.env.HOOPS_NATIVE_SIM || path.join(source,
 const webSim = path.resolve(process.env.HOOPS_WEB_SIM || path.join(source, "build/web/app/hoops-sim.js"));
 const scenarios = path.join(source, "tests/scenarios");
 const kContactSounds = new Set(["bouncedSound", "hitboardSound"]);
-const kContactFrames = 2;
+const kContactFrames = 3;
 
 function run(command, args, scenario) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "hoops-parity-"));
@@ -45,8 +46,8 @@ export function firstDifference(a, b) {
 
 test("the comparison catches what it must", () => {
   const base = [{ ev: "sound", clip: "bouncedSound", f: 10, t: 0.16 }, { ev: "text", obj: "scoreLabel", text: "1", f: 11 }];
-  assert.equal(firstDifference(base, [{ ...base[0], f: 12, t: 0.2 }, base[1]]), null);
-  assert.match(firstDifference(base, [{ ...base[0], f: 13 }, base[1]]), /event 0/);
+  assert.equal(firstDifference(base, [{ ...base[0], f: 13, t: 0.216667 }, base[1]]), null);
+  assert.match(firstDifference(base, [{ ...base[0], f: 14 }, base[1]]), /event 0/);
   assert.match(firstDifference(base, [base[0], { ...base[1], text: "2" }]), /event 1/);
   assert.match(firstDifference(base, [base[0]]), /event 1/);
 });
