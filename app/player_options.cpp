@@ -1,6 +1,7 @@
 #include "app/player_options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -84,7 +85,8 @@ PlayerOptions parsePlayerOptions(std::string_view text, const std::string& origi
 
 std::string playerOptionsJson(const PlayerOptions& options) {
   json doc = {{"sound", options.sound},
-              {"volume", options.volume},
+              // In hundredths, as the player set it, not the float's binary tail.
+              {"volume", std::round(static_cast<double>(options.volume) * 100) / 100},
               {"music", options.music},
               {"fullscreen", options.fullscreen},
               {"language", options.english ? "en" : "zh"}};

@@ -86,8 +86,18 @@ constexpr InterfaceText kTexts[] = {
     {"确定要退出游戏吗？", "Quit the game?"},
     {"退出", "Quit"},
     {"取消", "Cancel"},
+    // The pause menu.
     {"已暂停", "Paused"},
     {"继续", "Resume"},
+    {"声音：开", "Sound: on"},
+    {"声音：关", "Sound: off"},
+    {"音量 {}%", "Volume {}%"},
+    {"音乐：开", "Music: on"},
+    {"音乐：关", "Music: off"},
+    {"全屏：开", "Fullscreen: on"},
+    {"全屏：关", "Fullscreen: off"},
+    {"语言：中文", "Language: English"},
+    {"退出游戏", "Quit game"},
 };
 
 constexpr std::string_view kHole = "{}";

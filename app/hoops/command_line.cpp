@@ -34,7 +34,8 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
   DesktopCommandLine c;
   auto cli = makeCommandLine(
       "hoops",
-      "Plays Hoops in a 9:16 window; the mouse is the finger, Escape or Backspace the back key. "
+      "Plays Hoops in a 9:16 window; the mouse is the finger, Backspace the back key, Escape "
+      "the pause menu. "
       "With --scenario the game is fed exactly as hoops-sim feeds it: 60 frames per second, a "
       "fresh data directory and the built-in settings unless --data-dir or --settings say "
       "otherwise.",
@@ -77,9 +78,10 @@ std::variant<DesktopCommandLine, int> parseDesktopCommandLine(int argc, const ch
       ->type_name("SECONDS");
 
   cli->footer(
-      "Keys: Escape or Backspace the back key (closes a sheet, or asks whether to quit), M sound "
-      "off and on, N music off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events "
-      "over the game.\n" +
+      "Keys: Escape or P the pause menu (resume, sound and volume, music, fullscreen, language, "
+      "quit), Backspace the back key (closes a sheet, or asks whether to quit), M sound off and "
+      "on, N music off and on, F11 or Alt+Enter fullscreen, F3 the newest engine events over "
+      "the game.\n" +
       cli->get_footer());
   if (const auto exit = parseCommandLine(*cli, argc, argv)) return *exit;
   if (!c.screenshot.empty()) {

@@ -10,6 +10,7 @@
 #include "app/bootstrap.h"
 #include "app/hoops/command_line.h"
 #include "app/hoops/options_file.h"
+#include "app/hoops/options_keeper.h"
 #include "app/hoops/user_dirs.h"
 #include "app/settings.h"
 #include "app/sim/event_log.h"
@@ -90,35 +91,6 @@ std::variant<DesktopRunSetup, int> setUpRun(const hoops::DesktopCommandLine& cl)
   return setup;
 }
 
-/// The player's kept options over the window's defaults; the command line wins over both.
-void applyPlayerOptions(const hoops::PlayerOptions& kept, const hoops::DesktopCommandLine& cl,
-                        frontend::DesktopOptions& options) {
-  options.mute = options.mute || !kept.sound;
-  options.music = options.music && kept.music;
-  options.window.fullscreen = kept.fullscreen;
-  if (!cl.sizeGiven && kept.windowWidth > 0) {
-    options.window.width = kept.windowWidth;
-    options.window.height = kept.windowHeight;
-  }
-}
-
-/// Writes what the player left the window with, where the command line did not decide it.
-void keepPlayerOptions(const frontend::Desktop& desktop, const hoops::DesktopCommandLine& cl,
-                       hoops::PlayerOptions options, const std::filesystem::path& file) {
-  if (!cl.desktop.mute) options.sound = desktop.audible();
-  if (cl.desktop.music) options.music = desktop.musicOn();
-  options.fullscreen = desktop.window().fullscreen();
-  if (!cl.sizeGiven && !options.fullscreen) {
-    const engine::vec2 size = desktop.window().size();
-    options.windowWidth = static_cast<int>(size.x);
-    options.windowHeight = static_cast<int>(size.y);
-  }
-  std::string error;
-  if (!hoops::savePlayerOptions(file, options, error)) {
-    std::fprintf(stderr, "hoops: options not kept: %s\n", error.c_str());
-  }
-}
-
 /// Runs the game; `events` receives the event log when one is asked for, so that the caller
 /// finishes it after the game is gone, whichever way the run ended.
 int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>& events) {
@@ -154,21 +126,23 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
   // neither reads nor changes what the player chose.
   const std::filesystem::path optionsFile =
       screenshot || setup.replay ? std::filesystem::path() : hoops::defaultOptionsFile();
-  hoops::PlayerOptions playerOptions;
+  std::optional<hoops::OptionsKeeper> kept;
   if (!optionsFile.empty()) {
-    playerOptions = hoops::loadPlayerOptions(optionsFile);
-    applyPlayerOptions(playerOptions, cl, options);
+    kept.emplace(optionsFile, cl);
+    kept->applyTo(options);
   }
+  // Chinese unless the player asked for English: the game never guesses from the locale.
+  if (cl.english) options.englishOn = *cl.english;
+  scenes::EnglishTexts english;
+  options.english = &english;
   auto desktop = frontend::Desktop::create(options, error, &failure);
   if (!desktop) {
     if (failure == frontend::OpenFailure::NoDisplay && !screenshot) return noDisplay(error);
     std::fprintf(stderr, "hoops: %s\n", error.c_str());
     return 1;
   }
-  // Chinese unless the player asked for English: the game never guesses from the locale.
-  if (cl.english) playerOptions.english = *cl.english;
-  scenes::EnglishTexts english;
-  if (playerOptions.english) desktop->renderer().setTranslation(&english);
+  // Each choice is written as it is made, so that a crash keeps it.
+  if (kept) desktop->onChoicesChanged = [&] { kept->keep(*desktop); };
   if (setup.config.eventsPath) {
     events = sim::EventLog::open(*setup.config.eventsPath, error);
     if (!events) {
@@ -211,7 +185,7 @@ int runGame(const hoops::DesktopCommandLine& cl, std::unique_ptr<sim::EventLog>&
     if (!setup.replay) app.setLinkOpener([&links](const std::string& url) { links.open(url); });
     desktop->play(run);
     app.setLinkOpener(nullptr);
-    if (!optionsFile.empty()) keepPlayerOptions(*desktop, cl, playerOptions, optionsFile);
+    if (kept) kept->keep(*desktop);
   }
   // The window showed the storage notice while writes failed; the terminal hears it last.
   if (!app.prefs().commitBeforeExit()) {

@@ -121,7 +121,17 @@ void Mixer::mix(float* out, int frames) {
   std::erase_if(voices_,
                 [](const Voice& v) { return v.position >= static_cast<double>(v.clip->size()); });
   // Soft limit: several loud clips at once bend instead of wrapping around.
-  for (std::size_t i = 0; i < n; ++i) out[i] = std::tanh(out[i] * 0.9f);
+  for (std::size_t i = 0; i < n; ++i) out[i] = std::tanh(out[i] * 0.9f) * master_;
+}
+
+void Mixer::setMasterVolume(float volume) {
+  Lock lock(device_);
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::masterVolume() const {
+  Lock lock(device_);
+  return master_;
 }
 
 std::size_t Mixer::voiceCount() const {

@@ -35,6 +35,9 @@ class Mixer {
   /// Holds the device still (the voices wait where they are) or lets it play on.
   void setPaused(bool paused);
   bool paused() const;
+  /// Scales everything mixed from now on (the player's volume), clamped to 0..1.
+  void setMasterVolume(float volume);
+  float masterVolume() const;
   /// Ends every voice at once (the music too).
   void stopAll();
   /// Adds the voices into `out` (mono, `frames` samples, overwritten), advancing them.
@@ -55,6 +58,7 @@ class Mixer {
 
   std::vector<Voice> voices_;
   Voice music_;
+  float master_ = 1;
   std::uint32_t device_ = 0;
 };
 

@@ -65,6 +65,11 @@ std::unique_ptr<Desktop> Desktop::create(const DesktopOptions& options, std::str
 
   d->sounds_ = std::make_unique<SoundPlayer>(nullptr);
   d->musicOn_ = options.music;
+  d->soundOn_ = !options.mute;
+  d->volume_ = std::clamp(options.volume, 0.0f, 1.0f);
+  d->english_ = options.english;
+  d->englishOn_ = options.english && options.englishOn;
+  d->renderer_->setTranslation(d->englishOn_ ? d->english_ : nullptr);
   if (!options.mute) d->openAudio();
   d->logPrinter_ = std::make_unique<LogPrinter>();
   return d;
@@ -85,6 +90,7 @@ void Desktop::openAudio() {
     engine::log::warning("playing without sound (" + audioError + ")");
     return;
   }
+  mixer_->setMasterVolume(volume_);
   sounds_->setMixer(mixer_.get());
   // Synthesised before play so the first basket does not stall; a muted run makes none.
   sounds_->preloadKnownClips();
@@ -111,11 +117,35 @@ void Desktop::setMusic(bool on) {
 bool Desktop::audible() const { return sounds_->audible(); }
 
 void Desktop::setMuted(bool muted) {
+  soundOn_ = !muted;
   if (!muted) openAudio();
   if (!mixer_) return;
   if (muted) mixer_->stopAll();
   sounds_->setMixer(muted ? nullptr : mixer_.get());
   applyMusic();
+}
+
+PauseChoices Desktop::choices() const {
+  PauseChoices c;
+  c.sound = soundOn_;
+  c.volume = volume_;
+  c.music = musicOn_;
+  c.fullscreen = window_->fullscreen();
+  c.english = englishOn_;
+  return c;
+}
+
+void Desktop::choose(const PauseChoices& wanted) {
+  const PauseChoices before = choices();
+  if (wanted.sound != before.sound) setMuted(!wanted.sound);
+  volume_ = std::clamp(wanted.volume, 0.0f, 1.0f);
+  if (mixer_) mixer_->setMasterVolume(volume_);
+  if (wanted.music != before.music) setMusic(wanted.music);
+  if (wanted.fullscreen && *wanted.fullscreen != before.fullscreen) window_->toggleFullscreen();
+  // Without an English table there is only the one language.
+  englishOn_ = english_ && wanted.english;
+  renderer_->setTranslation(englishOn_ ? english_ : nullptr);
+  if (choices() != before && onChoicesChanged) onChoicesChanged();
 }
 
 void Desktop::setSoundPaused(bool paused) {
@@ -152,11 +182,12 @@ void Desktop::fitScreen(const DesktopRun& run) {
   run.app->setScreenSize(screenFor(window_->viewport(), run.app->screenSize().x));
 }
 
-void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer, bool paused) {
+void Desktop::render(const DesktopRun& run, std::optional<engine::vec2> pointer,
+                     const PauseMenu* menu) {
   const Viewport v = window_->drawableViewport();
   FrameRenderer::Overlay overlay;
   overlay.events = &events_;
-  overlay.paused = paused;
+  overlay.menu = menu;
   if (run.host) {
     overlay.view = &hostView_;
     overlay.screen = run.host->screen();

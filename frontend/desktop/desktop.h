@@ -10,15 +10,18 @@
 #include "frontend/desktop/event_overlay.h"
 #include "frontend/desktop/window.h"
 #include "frontend/host/host_screen_view.h"
+#include "frontend/ui/pause_view.h"
 
 namespace engine {
 class App;
-}
+class Translation;
+}  // namespace engine
 
 namespace frontend {
 
 class FrameRenderer;
 class LogPrinter;
+class PauseMenu;
 class Mixer;
 class SoundPlayer;
 class TextRasterizer;
@@ -26,7 +29,11 @@ class TextRasterizer;
 struct DesktopOptions {
   WindowOptions window;
   bool mute = false;
-  bool music = true;               ///< the music loop under the game's sounds (N switches it)
+  bool music = true;  ///< the music loop under the game's sounds (N switches it)
+  float volume = 1;   ///< of everything heard, 0 to 1
+  /// The interface's English (it must outlive the desktop); null: Chinese only.
+  engine::Translation* english = nullptr;
+  bool englishOn = false;          ///< the interface starts in English
   std::filesystem::path fontFile;  ///< empty: WenQuanYi Micro Hei through fontconfig
 };
 
@@ -71,6 +78,13 @@ class Desktop {
   /// Switches the music loop on or off; it plays only while the sound is on too.
   void setMusic(bool on);
   bool musicOn() const { return musicOn_; }
+  /// The player's choices as the pause menu shows them.
+  PauseChoices choices() const;
+  /// Applies the player's choices (sound, volume, music, fullscreen, language), then tells
+  /// onChoicesChanged when any changed.
+  void choose(const PauseChoices& choices);
+  /// Called after each change of the player's choices (to keep them).
+  std::function<void()> onChoicesChanged;
   /// Holds the sounds still while the game is paused, or lets them play on.
   void setSoundPaused(bool paused);
   bool soundPaused() const;
@@ -83,8 +97,9 @@ class Desktop {
   void applyMusic();
   void attach(const DesktopRun& run);
   void detach(const DesktopRun& run);
-  /// Draws a picture of `run`; `paused`: with the pause notice over it.
-  void render(const DesktopRun& run, std::optional<engine::vec2> pointer, bool paused = false);
+  /// Draws a picture of `run`, with `menu` (when given and open) over it.
+  void render(const DesktopRun& run, std::optional<engine::vec2> pointer,
+              const PauseMenu* menu = nullptr);
   /// Gives the app's screen the aspect of the window's game area (its width stays).
   void fitScreen(const DesktopRun& run);
 
@@ -99,6 +114,10 @@ class Desktop {
   std::optional<engine::vec2> pointer_;
   bool audioStarted_ = false;
   bool musicOn_ = true;
+  bool soundOn_ = true;
+  float volume_ = 1;
+  engine::Translation* english_ = nullptr;
+  bool englishOn_ = false;
   std::shared_ptr<const std::vector<float>> music_;
   bool audioTried_ = false;
 };

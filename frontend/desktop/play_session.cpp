@@ -12,9 +12,18 @@ PlaySession::PlaySession(Desktop& desktop, const DesktopRun& run)
     : desktop_(desktop), run_(run), router_(*run.app, run.host, &desktop.hostView_) {
   desktop_.attach(run_);
   router_.onDebugKey = [this] { desktop_.events_.toggle(); };
-  router_.onMuteKey = [this] { desktop_.setMuted(desktop_.audible()); };
-  router_.onMusicKey = [this] { desktop_.setMusic(!desktop_.musicOn()); };
-  router_.onFullscreenKey = [this] { desktop_.window().toggleFullscreen(); };
+  router_.onMuteKey = [this] { change(PauseAction::Sound); };
+  router_.onMusicKey = [this] { change(PauseAction::Music); };
+  router_.onFullscreenKey = [this] { change(PauseAction::Fullscreen); };
+  router_.onMenuKey = [this] {
+    if (menu_.isOpen()) {
+      menu_.close();
+    } else {
+      menu_.open();
+    }
+  };
+  router_.onMenuAction = [this](PauseAction action) { act(action); };
+  router_.setMenu(&menu_);
 }
 
 PlaySession::~PlaySession() {
@@ -32,12 +41,14 @@ void PlaySession::noteWindowEvent(const SDL_Event& e) {
   switch (e.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focused_ = false;
+      menu_.open();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused_ = true;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimized_ = true;
+      menu_.open();
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -45,11 +56,28 @@ void PlaySession::noteWindowEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT_HIDDEN:
       hidden_ = true;
+      menu_.open();
       break;
     case SDL_WINDOWEVENT_SHOWN:
       hidden_ = false;
       break;
     default:
+      break;
+  }
+}
+
+void PlaySession::act(PauseAction action) {
+  switch (action) {
+    case PauseAction::Resume:
+      menu_.close();
+      break;
+    case PauseAction::Quit:
+      // The phone's way out: the game asks whether to quit, as for the back key.
+      menu_.close();
+      router_.back();
+      break;
+    default:
+      change(action);
       break;
   }
 }
@@ -74,15 +102,16 @@ bool PlaySession::step(float dt) {
     return false;
   }
   const bool covered = run_.host && run_.host->screen().kind != HostScreenKind::None;
-  if (const bool hold = away() || covered; hold != paused_) setPaused(hold);
+  if (const bool hold = menu_.isOpen() || away() || covered; hold != paused_) setPaused(hold);
+  menu_.setChoices(desktop_.choices());
   desktop_.pointer_ = router_.pointer();
   if (paused_) {
-    // A host screen in front of the player runs on; away from the player it waits too.
-    if (run_.host && !away()) run_.host->advance(dt);
+    // A host screen in front of the player runs on; away from the player, or under the menu,
+    // it waits too.
+    if (run_.host && !away() && !menu_.isOpen()) run_.host->advance(dt);
     if (minimized_ || hidden_) return true;
-    // Behind another window the player still sees the game: it says it waits, and a click
-    // on its button (as anywhere in the window) brings it back.
-    desktop_.render(run_, desktop_.pointer_, away());
+    // Behind another window the player still sees the game and the menu it waits under.
+    desktop_.render(run_, desktop_.pointer_, &menu_);
   } else {
     if (run_.frame) {
       run_.frame(dt);

@@ -5,6 +5,7 @@
 
 #include "engine/math/math.h"
 #include "frontend/input/viewport.h"
+#include "frontend/ui/pause_view.h"
 
 union SDL_Event;
 
@@ -16,12 +17,14 @@ namespace frontend {
 
 class HostScreens;
 class HostScreenView;
+class PauseMenu;
 
 /// Turns a platform's pointer and back key into the engine's input: the primary pointer
 /// (press, move, release in the engine's screen space) and the back key. On the desktop, SDL
-/// events arrive through handle() (the left mouse button is the pointer, Escape and Backspace
-/// are the back key); the browser calls the pointer operations itself.
-/// While a host screen is up, presses and the back key go to that screen instead. A press
+/// events arrive through handle() (the left mouse button is the pointer, Backspace is the back
+/// key, Escape and P the pause menu's); the browser calls the pointer operations itself.
+/// While the pause menu is open, presses go to its buttons and the back key closes it; else,
+/// while a host screen is up, presses and the back key go to that screen instead. A press
 /// keeps its route until its release, so a swipe never ends half in the game. The game's pointer
 /// events go straight to the app's input, which hands them to the game frame by frame.
 class InputRouter {
@@ -38,6 +41,8 @@ class InputRouter {
   void move(engine::vec2 screen);
   void release(engine::vec2 screen);
   void back();
+  /// The pause menu that takes the presses while it is open; null: none.
+  void setMenu(PauseMenu* menu) { menu_ = menu; }
   /// The pointer in engine screen pixels while it is over the window.
   std::optional<engine::vec2> pointer() const { return pointer_; }
 
@@ -49,14 +54,20 @@ class InputRouter {
   std::function<void()> onMusicKey;
   /// Called on F11 and Alt+Enter (fullscreen on and off).
   std::function<void()> onFullscreenKey;
+  /// Called on Escape and P (the pause menu up and down).
+  std::function<void()> onMenuKey;
+  /// Called with what a button of the open pause menu does, and with Resume on the back key.
+  std::function<void(PauseAction)> onMenuAction;
 
  private:
-  enum class Route { None, Game, Host };
+  enum class Route { None, Game, Host, Menu };
   bool hostScreenUp() const;
+  bool menuUp() const;
 
   engine::App& app_;
   HostScreens* host_;
   HostScreenView* view_;
+  PauseMenu* menu_ = nullptr;
   Route route_ = Route::None;
   std::optional<engine::vec2> pointer_;
 };

@@ -35,12 +35,9 @@ bool InputRouter::handle(const SDL_Event& e, const Viewport& viewport) {
       }
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 &&
-          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-           e.key.keysym.sym == SDLK_AC_BACK)) {
-        back();
-      }
       if (e.key.repeat != 0) break;
+      if (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) back();
+      if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_p) && onMenuKey) onMenuKey();
       if (e.key.keysym.sym == SDLK_F3 && onDebugKey) onDebugKey();
       if (e.key.keysym.sym == SDLK_m && onMuteKey) onMuteKey();
       if (e.key.keysym.sym == SDLK_n && onMusicKey) onMusicKey();

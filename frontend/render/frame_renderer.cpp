@@ -3,7 +3,7 @@
 #include "engine/app/app.h"
 #include "frontend/desktop/event_overlay.h"
 #include "frontend/host/host_screen_view.h"
-#include "frontend/ui/pause_view.h"
+#include "frontend/ui/pause_menu.h"
 
 namespace frontend {
 
@@ -23,11 +23,12 @@ void FrameRenderer::draw(engine::App& app, engine::vec2 pixels, std::optional<en
   painter_.begin(pixels, app.canvasSize());
   // The host's screens cover the game, so nothing under them lights up.
   const bool hostUp = overlay.screen.kind != HostScreenKind::None;
-  ui_.render(app, hostUp || overlay.paused ? std::nullopt : pointer);
+  const bool menuUp = overlay.menu && overlay.menu->isOpen();
+  ui_.render(app, hostUp || menuUp ? std::nullopt : pointer);
   ui_.drawFader(app.fader());
   if (overlay.view) overlay.view->draw(painter_, overlay.screen);
   // Over everything, a host sheet too: its button is the way back.
-  if (overlay.paused) PauseView::draw(painter_);
+  if (menuUp) painter_.paint(overlay.menu->pieces(app.canvasSize()));
   if (overlay.events) {
     // Event lines are the engine's record, not the interface: shown as they were sent.
     engine::Translation* words = painter_.translation();

@@ -21,8 +21,9 @@ namespace frontend {
 
 class EventOverlay;
 class HostScreenView;
+class PauseMenu;
 
-/// One picture of the game: the 3D scene, the UI canvases, the fader, the pause notice and
+/// One picture of the game: the 3D scene, the UI canvases, the fader, the pause menu and
 /// the host's own screens, drawn into an offscreen frame of the viewport's size.
 class FrameRenderer {
  public:
@@ -33,7 +34,7 @@ class FrameRenderer {
     const HostScreenView* view = nullptr;
     HostScreenState screen;
     const EventOverlay* events = nullptr;  ///< the debug overlay; null or hidden: none
-    bool paused = false;                   ///< the game stands still: the pause notice
+    const PauseMenu* menu = nullptr;       ///< the pause menu; null or closed: none
   };
   /// Draws `app` into a frame at `pixels` (resized as needed) and leaves it bound. `pointer`
   /// in engine screen pixels gives hover feedback.

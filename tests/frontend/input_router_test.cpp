@@ -8,6 +8,7 @@
 #include "engine/app/app.h"
 #include "frontend/host/host_screen_view.h"
 #include "frontend/host/host_screens.h"
+#include "frontend/ui/pause_menu.h"
 
 namespace frontend {
 namespace {
@@ -112,15 +113,46 @@ TEST_F(InputRouterTest, OtherButtonsDoNotTouch) {
   EXPECT_FALSE(app.input().pointerPressed());
 }
 
-TEST_F(InputRouterTest, EscapeAndBackspaceAreTheBackKey) {
-  for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
-    send(key(sym));
-    frame();
-    EXPECT_TRUE(app.input().backPressed()) << sym;
-  }
+TEST_F(InputRouterTest, BackspaceIsTheBackKeyAndEscapeOrPTheMenuKey) {
+  int menuKeys = 0;
+  router.onMenuKey = [&] { ++menuKeys; };
+  send(key(SDLK_BACKSPACE));
+  frame();
+  EXPECT_TRUE(app.input().backPressed());
+  send(key(SDLK_ESCAPE));
+  send(key(SDLK_p));
   send(key(SDLK_ESCAPE, 1));  // auto-repeat of a held key
+  send(key(SDLK_BACKSPACE, 1));
   send(key(SDLK_SPACE));
   frame();
+  EXPECT_FALSE(app.input().backPressed()) << "the menu's keys are not the phone's back key";
+  EXPECT_EQ(menuKeys, 2);
+}
+
+TEST_F(InputRouterTest, AnOpenPauseMenuTakesClicksAndTheBackKeyOverAHostScreen) {
+  PauseMenu menu;
+  menu.open();
+  router.setMenu(&menu);
+  std::vector<PauseAction> acted;
+  router.onMenuAction = [&](PauseAction a) { acted.push_back(a); };
+  host.state = {HostScreenKind::Login, 0};
+  auto click = [&](engine::vec2 canvas, engine::vec2 releaseAt) {  // canvas = screen here
+    send(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(canvas.x / 2),
+               static_cast<int>((1920 - canvas.y) / 2)));
+    send(mouse(SDL_MOUSEBUTTONUP, static_cast<int>(releaseAt.x / 2),
+               static_cast<int>((1920 - releaseAt.y) / 2)));
+  };
+  const auto buttons = PauseView::buttons(app.canvasSize(), menu.choices());
+  const engine::vec2 music = buttons[4].rect.center();
+  ASSERT_EQ(buttons[4].action, PauseAction::Music);
+  click(music, music);
+  click(music, buttons[0].rect.center());  // slid off onto another button: nothing
+  click({20, 20}, {20, 20});               // the dimmed game around the panel: nothing
+  send(key(SDLK_BACKSPACE));
+  frame();
+  EXPECT_EQ(acted, (std::vector<PauseAction>{PauseAction::Music, PauseAction::Resume}));
+  EXPECT_TRUE(host.actions.empty()) << "the sheet under the menu sees nothing";
+  EXPECT_FALSE(app.input().pointerPressed());
   EXPECT_FALSE(app.input().backPressed());
 }
 
@@ -149,7 +181,7 @@ TEST_F(InputRouterTest, AHostScreenTakesClicksAndTheBackKey) {
   const int wy = static_cast<int>((1920 - login.y) / 2);
   send(mouse(SDL_MOUSEBUTTONDOWN, wx, wy));
   send(mouse(SDL_MOUSEBUTTONUP, wx, wy));
-  send(key(SDLK_ESCAPE));
+  send(key(SDLK_BACKSPACE));
   frame();
   EXPECT_FALSE(app.input().pointerPressed()) << "the game under the sheet sees nothing";
   EXPECT_FALSE(app.input().backPressed());

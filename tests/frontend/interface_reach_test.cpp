@@ -174,6 +174,8 @@ std::vector<engine::Rect> areas(const HostScreenState& state, vec2 canvas) {
 
 const HostScreenState kHostScreens[] = {
     {HostScreenKind::Login, 0}, {HostScreenKind::Video, 3}, {HostScreenKind::ExitConfirm, 0}};
+// The pause menu of the browser (no fullscreen) and of the desktop's window (the longest).
+const PauseChoices kPauseMenus[] = {{}, {false, 0.4f, false, true, true}};
 
 class InterfaceReach : public testing::Test {
  protected:
@@ -241,8 +243,13 @@ TEST_F(InterfaceReach, EveryTextAndButtonStandsOutFromWhatIsBehindIt) {
     check(pieceShapes("host sheet", view.pieces(s, canvas), areas(s, canvas)), {vec3(0), vec3(1)},
           "host", canvas.x / kNarrowPage);
   }
-  check(pieceShapes("pause", PauseView::pieces(canvas), {PauseView::resumeButton(canvas)}),
-        {vec3(0), vec3(1)}, "pause notice", canvas.x / kNarrowPage);
+  for (const PauseChoices& choices : kPauseMenus) {
+    std::vector<engine::Rect> menuButtons;
+    for (const PauseView::Button& b : PauseView::buttons(canvas, choices))
+      menuButtons.push_back(b.rect);
+    check(pieceShapes("pause", PauseView::pieces(canvas, choices), menuButtons), {vec3(0), vec3(1)},
+          "pause menu", canvas.x / kNarrowPage);
+  }
   EXPECT_GT(checked, 80);
   EXPECT_EQ(faults.str(), "");
 }
@@ -285,9 +292,12 @@ TEST_F(InterfaceReach, ButtonsAndTextsAreLargeEnoughOnSmallPhonePages) {
         if (p.shape == UiShape::Text) checkText("host " + p.text, p.fontSize, perUnit);
       }
     }
-    checkTarget("resume", PauseView::resumeButton(canvas), perUnit);
-    for (const UiPiece& p : PauseView::pieces(canvas)) {
-      if (p.shape == UiShape::Text) checkText("pause " + p.text, p.fontSize, perUnit);
+    for (const PauseChoices& choices : kPauseMenus) {
+      for (const PauseView::Button& b : PauseView::buttons(canvas, choices))
+        checkTarget("pause menu button", b.rect, perUnit);
+      for (const UiPiece& p : PauseView::pieces(canvas, choices)) {
+        if (p.shape == UiShape::Text) checkText("pause " + p.text, p.fontSize, perUnit);
+      }
     }
     EXPECT_GT(buttons, 20);
     EXPECT_EQ(faults.str(), "");

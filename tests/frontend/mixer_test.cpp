@@ -26,6 +26,24 @@ TEST(Mixer, AddsVoicesScaledByVolumeUnderASoftLimit) {
   EXPECT_FLOAT_EQ(out[0], 0.0f) << "silence once everything has played";
 }
 
+TEST(Mixer, ThePlayersVolumeScalesEverythingMixedMusicToo) {
+  Mixer mixer;
+  mixer.setMusic(constant(0.4f, 4), 0.5f);
+  mixer.play(constant(0.2f, 8), 1.0f);
+  const float full = std::tanh(0.9f * (0.2f + 0.4f * 0.5f));
+  const struct {
+    float asked;
+    float kept;
+  } cases[] = {{0.6f, 0.6f}, {0.0f, 0.0f}, {1.5f, 1.0f}, {-1.0f, 0.0f}};
+  for (const auto& c : cases) {
+    mixer.setMasterVolume(c.asked);
+    EXPECT_FLOAT_EQ(mixer.masterVolume(), c.kept) << c.asked;
+    std::vector<float> out(1);
+    mixer.mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], full * c.kept) << c.asked;
+  }
+}
+
 TEST(Mixer, LoudPilesBendInsteadOfClipping) {
   Mixer mixer;
   for (int i = 0; i < 10; ++i) mixer.play(constant(1.0f, 4), 2.0f);

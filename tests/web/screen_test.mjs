@@ -1,6 +1,6 @@
 // The game on a phone's whole screen: it paints every row and column of tall portrait pages,
 // asks for a sideways phone to be turned back, says when it is paused and comes back from
-// its notice, and keeps the display's pace. HOOPS_PAGE_SHOTS names a folder for the pages'
+// its pause menu, and keeps the display's pace. HOOPS_PAGE_SHOTS names a folder for the pages'
 // pictures.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -97,12 +97,13 @@ test("a phone turned sideways is asked to turn back, and the game waits", async 
   await context.close();
 });
 
-/// The centre of the notice's orange button as the picture shows it, in CSS pixels.
+/// The centre of the menu's orange resume button as the picture shows it, in CSS pixels.
 function resumeButton(frame, cssWidth) {
   const x = Math.floor(frame.width / 2);
   let top = -1;
   let bottom = -1;
-  for (let y = Math.floor(frame.height / 2); y < frame.height; ++y) {
+  // The game under the menu is dimmed: the first bright orange from the top is the button.
+  for (let y = 0; y < frame.height; ++y) {
     const i = (y * frame.width + x) * 4;
     const [r, g, b] = [frame.data[i], frame.data[i + 1], frame.data[i + 2]];
     const orange = r > 150 && g > 40 && g < 110 && b < 50;
@@ -114,7 +115,7 @@ function resumeButton(frame, cssWidth) {
   return { x: x * scale, y: ((top + bottom) / 2) * scale };
 }
 
-test("a paused game says so and its button brings it back", async () => {
+test("a paused game says so and its resume button brings it back", async () => {
   const { context, page } = await openGame(390, 844);
   await step(page, 60);
   await page.evaluate(() => hoops.pause());
@@ -126,7 +127,7 @@ test("a paused game says so and its button brings it back", async () => {
   await picture(page, "page_paused_390x844");
   const frame = await page.evaluate(() => { const f = hoops.readFrame(); return { width: f.width, height: f.height, data: Array.from(f.data) }; });
   const button = resumeButton(frame, 390);
-  assert.ok(button, "the notice shows its button");
+  assert.ok(button, "the menu shows its resume button");
   const cdp = await page.createCDPSession();
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...button, id: 1 }] });
   await step(page, 1);

@@ -201,14 +201,25 @@ test("M switches the sound off and on, the game's sounds going on meanwhile", as
   await context.close();
 });
 
-// Escape and Backspace are the phone's back key; Backspace must not take the browser back.
-for (const key of ["Escape", "Backspace"]) {
-  test(`${key} is the back key`, async () => {
+// Backspace is the phone's back key and must not take the browser back; Escape opens the pause
+// menu, whose quit asks the same question.
+const ways = {
+  Backspace: async (page) => page.keyboard.press("Backspace"),
+  "the menu's quit": async (page) => {
+    await page.keyboard.press("Escape");
+    await step(page, 1);
+    assert.equal(await page.evaluate(() => hoops.paused), true, "Escape opened the menu");
+    const quit = await page.evaluate(() => hoops.menuPoint("quit"));
+    await swipe(page, quit, quit, 0);
+  },
+};
+for (const [way, press] of Object.entries(ways)) {
+  test(`${way} asks the game to quit`, async () => {
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
     await start(page, server.url, "?manual=1&scene=start");
     await step(page, 60);
-    await page.keyboard.press(key);
+    await press(page);
     await step(page, 60);
     const all = await events(page);
     assert.ok(all.some((e) => e.ev === "host" && e.method === "SDK_Exit"), "the exit was asked for");

@@ -1,9 +1,10 @@
 // Loads the game with a progress bar, and gives it what it needs from the page: Web Audio (the
-// sounds and the music loop; M switches them off and on, as on the desktop), the event stream
-// (window.hoops.events, read by tests), link opening, the safe area's insets, the pause when the
-// page hides, turns sideways or loses focus, the screen kept awake while a level runs,
-// fullscreen from a browser tab, and the offline copy (sw.js) with new builds taking over at the
-// next start.
+// sounds and the music loop, under the player's sound switch and volume, which the game sets: its
+// pause menu and M, as on the desktop), the event stream (window.hoops.events, read by tests),
+// link opening, the safe area's insets, the pause when the page hides, turns sideways or loses
+// focus, the screen kept awake while a level runs, fullscreen from a browser tab or the game's
+// menu, the player's options in browser storage, and the offline copy (sw.js) with new builds
+// taking over at the next start.
 "use strict";
 
 (function () {
@@ -15,6 +16,8 @@
   const safeProbe = document.getElementById("safe");
   const manual = new URLSearchParams(location.search).get("manual") === "1";
   const sideways = window.matchMedia(ROTATE_QUERY);
+  // The player's options (sound, volume, music, language), apart from the saved record's keys.
+  const OPTIONS_KEY = "hoops-options";
 
   // Sounds arrive as raw samples once per kind; the context may only start from a gesture.
   const audio = {
@@ -26,13 +29,24 @@
     musicSource: null,
     musicOn: false,
     held: false,
+    master: null,  // every sound goes through it, at the player's volume
+    volume: 1,
     ensure() {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return null;
         this.context = new Context();
+        this.master = this.context.createGain();
+        this.master.gain.value = this.volume;
+        this.master.connect(this.context.destination);
       }
       return this.context;
+    },
+    // The player's sound switch and volume (0 to 1).
+    level(on, volume) {
+      this.volume = Math.max(0, Math.min(1, volume));
+      if (this.master) this.master.gain.value = this.volume;
+      if (on === this.muted) this.setMuted(!on);
     },
     resume() {
       const c = this.ensure();
@@ -66,7 +80,7 @@
       source.loop = true;
       const gain = c.createGain();
       gain.gain.value = 0.5;
-      source.connect(gain).connect(c.destination);
+      source.connect(gain).connect(this.master);
       source.start();
       this.musicSource = source;
     },
@@ -86,7 +100,7 @@
       source.playbackRate.value = pitch > 0 ? pitch : 1;
       const gain = c.createGain();
       gain.gain.value = Math.max(0, Math.min(2, volume));
-      source.connect(gain).connect(c.destination);
+      source.connect(gain).connect(this.master);
       source.onended = () => this.playing.delete(source);
       this.playing.add(source);
       source.start();
@@ -102,11 +116,6 @@
       this.music(this.musicOn);
     },
   };
-
-  window.addEventListener("keydown", (event) => {
-    if (event.repeat || event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.key === "m" || event.key === "M") audio.setMuted(!audio.muted);
-  });
 
   // The screen stays on while a level runs, that is while its clock ticks (once a second): a
   // pause, a dialog or the level's end stops the clock, and the lock goes soon after. The
@@ -159,7 +168,10 @@
     ready: false,
     quit: false,
     paused: false,
+    optionsKey: OPTIONS_KEY,
     musicOn() { return audio.musicOn; },
+    // What the sounds are played at: 0 while the sound is off.
+    soundLevel() { return audio.muted ? 0 : audio.volume; },
     pause() { Module._hoops_set_paused(1); },
     resume() { Module._hoops_set_paused(0); },
     step(frames) { Module._hoops_step(frames); },
@@ -195,6 +207,37 @@
     },
     hoopsQuit() { hoops.quit = true; },
     hoopsPaused(paused) { hoops.paused = paused; },
+    // The page's own fullscreen, where the browser offers one.
+    hoopsFullscreen: {
+      state() {
+        if (!document.fullscreenEnabled) return -1;
+        return document.fullscreenElement ? 1 : 0;
+      },
+      toggle() {
+        const done = document.fullscreenElement
+          ? document.exitFullscreen()
+          : document.documentElement.requestFullscreen({ navigationUI: "hide" });
+        done.catch((error) => console.warn("fullscreen: " + error.message));
+      },
+    },
+    // Refused storage (a private window) keeps the defaults, said in the console.
+    hoopsOptions: {
+      load() {
+        try {
+          return localStorage.getItem(OPTIONS_KEY);
+        } catch (error) {
+          console.warn("options not read: " + error.message);
+          return null;
+        }
+      },
+      keep(text) {
+        try {
+          localStorage.setItem(OPTIONS_KEY, text);
+        } catch (error) {
+          console.warn("options not kept: " + error.message);
+        }
+      },
+    },
     // The safe area's insets in CSS pixels, from the probe's env() padding.
     hoopsSafeInset(edge) {
       const style = getComputedStyle(safeProbe);

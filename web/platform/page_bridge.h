@@ -28,6 +28,17 @@ void hoops_music(int on);
 void hoops_set_audio_paused(int paused);
 /// Tells the page whether the game is paused (for its figures and tests).
 void hoops_page_paused(int paused);
+/// Sets the sound on (1) or off (0) and the volume of all of it (0 to 1).
+void hoops_sound(int on, float volume);
+/// Whether the page is fullscreen (1) or not (0); -1 when the browser offers no fullscreen.
+int hoops_fullscreen();
+/// Asks the browser to take the page fullscreen, or out of it.
+void hoops_toggle_fullscreen();
+/// The player's options kept in browser storage (JSON) in a buffer the caller frees; null when
+/// none are kept or storage is refused.
+char* hoops_kept_options();
+/// Keeps the player's options (JSON) in browser storage; refused storage is only logged.
+void hoops_keep_options(const char* json);
 /// The page's safe-area inset in CSS pixels: 0 top, 1 bottom.
 double hoops_safe_inset(int edge);
 }

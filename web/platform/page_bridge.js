@@ -41,6 +41,22 @@ mergeInto(LibraryManager.library, {
   hoops_page_paused: function (paused) {
     if (Module.hoopsPaused) Module.hoopsPaused(paused !== 0);
   },
+  hoops_sound: function (on, volume) {
+    if (Module.hoopsAudio) Module.hoopsAudio.level(on !== 0, volume);
+  },
+  hoops_fullscreen: function () {
+    return Module.hoopsFullscreen ? Module.hoopsFullscreen.state() : -1;
+  },
+  hoops_toggle_fullscreen: function () {
+    if (Module.hoopsFullscreen) Module.hoopsFullscreen.toggle();
+  },
+  hoops_kept_options: function () {
+    const text = Module.hoopsOptions ? Module.hoopsOptions.load() : null;
+    return text === null ? 0 : allocateUTF8(text);
+  },
+  hoops_keep_options: function (json) {
+    if (Module.hoopsOptions) Module.hoopsOptions.keep(UTF8ToString(json));
+  },
   hoops_safe_inset: function (edge) {
     return Module.hoopsSafeInset ? Module.hoopsSafeInset(edge) : 0;
   },

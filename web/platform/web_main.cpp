@@ -1,5 +1,6 @@
 // The game in a browser: WebGL 2 on the page's canvas, the first touch (or the mouse) as the
-// pointer, Escape and Backspace as the back key, N the music's switch, Web Audio for sound.
+// pointer, Backspace as the back key, Escape and P the pause menu's, M the sound's switch, N the
+// music's, Web Audio for sound; the player's choices kept in browser storage.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/bootstrap.h"
+#include "app/player_options.h"
 #include "app/stand_in_screens.h"
 #include "engine/app/app.h"
 #include "engine/events/log.h"
@@ -23,7 +25,8 @@
 #include "frontend/input/input_router.h"
 #include "frontend/input/viewport.h"
 #include "frontend/render/frame_renderer.h"
-#include "frontend/ui/pause_view.h"
+#include "frontend/ui/pause_menu.h"
+#include "scenes/english_texts.h"
 #include "web/platform/page_bridge.h"
 #include "web/platform/page_events.h"
 #include "web/platform/page_game.h"
@@ -53,15 +56,14 @@ class WebGame {
   void frame(float dt);
   bool manual() const { return manual_; }
   engine::App& app() { return game_->app(); }
+  const frontend::PauseMenu& menu() const { return menu_; }
   const frontend::FrameRenderer& renderer() const { return *renderer_; }
   /// An engine screen point in the page's CSS pixels (origin top left).
   engine::vec2 toPage(engine::vec2 screen) const;
-  /// Holds the game still under the pause notice (the page hid, turned or lost focus), or
-  /// lets it run on; the notice's button also lets it run on.
+  /// Holds the game still under the pause menu (the page hid, turned or lost focus, or the
+  /// player asked), or lets it run on; the menu's resume button also lets it run on.
   void setPaused(bool paused);
-  bool paused() const { return paused_; }
-  /// Switches the music loop on or off.
-  void setMusic(bool on);
+  bool paused() const { return menu_.isOpen(); }
 
  private:
   static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self);
@@ -71,9 +73,14 @@ class WebGame {
   engine::vec2 toScreen(double cssX, double cssY) const;
   void firstGesture();
   void render();
-  /// A press or release at `at` (engine screen) while paused: a click on the notice's button
-  /// resumes; nothing reaches the game.
-  void pausedPointer(bool down, engine::vec2 at);
+  /// Switches the music loop on or off.
+  void setMusic(bool on);
+  /// The player's choices as the pause menu shows them.
+  frontend::PauseChoices choices() const;
+  /// Applies the player's choices, and keeps them in browser storage when any changed.
+  void choose(const frontend::PauseChoices& choices);
+  /// Does what a button of the pause menu says.
+  void act(frontend::PauseAction action);
   /// Screen pixels the page keeps clear at the top and bottom (a notch, a home bar).
   engine::ScreenInsets safeInsets() const;
 
@@ -83,6 +90,9 @@ class WebGame {
   std::unique_ptr<hoops::StandInScreens> screens_;
   std::unique_ptr<frontend::InputRouter> router_;
   frontend::HostScreenView hostView_;
+  frontend::PauseMenu menu_;
+  scenes::EnglishTexts english_;
+  hoops::PlayerOptions kept_;  ///< the player's choices as browser storage keeps them
   web::PageEvents pageEvents_;
   web::WebSounds sounds_;
   frontend::Viewport viewport_;
@@ -92,10 +102,11 @@ class WebGame {
   long touchId_ = -1;  ///< the touch that is the pointer; -1: none
   bool gesture_ = false;
   bool manual_ = false;
-  bool paused_ = false;
-  bool resumePressed_ = false;
   bool music_ = true;
   bool musicUploaded_ = false;
+  bool sound_ = true;
+  float volume_ = 1;
+  bool englishOn_ = false;
 };
 
 bool WebGame::start(std::string& error) {
@@ -120,7 +131,17 @@ bool WebGame::start(std::string& error) {
 
   // ?manual=1: the page steps fixed frames itself (tests and pictures); nobody answers the host.
   manual_ = query("manual").value_or("") == "1";
-  music_ = query("music").value_or("") != "0";
+  // What the player chose in the menu before; the address's ?music= and ?lang= win for a visit.
+  if (char* text = hoops_kept_options()) {
+    kept_ = hoops::parsePlayerOptions(text, "the page's kept options");
+    std::free(text);
+  }
+  sound_ = kept_.sound;
+  volume_ = kept_.volume;
+  music_ = kept_.music && query("music").value_or("") != "0";
+  // Chinese unless the player asked for English: never guessed from the browser's language.
+  const std::string lang = query("lang").value_or("");
+  englishOn_ = lang == "en" || (lang != "zh" && kept_.english);
   hoops::LaunchOptions launch;
   // Names the record in browser storage (web/storage); the folder itself is in memory.
   launch.dataDir = kDataDir;
@@ -133,8 +154,13 @@ bool WebGame::start(std::string& error) {
 
   renderer_ = frontend::FrameRenderer::create(*text_, error);
   if (!renderer_) return false;
+  renderer_->setTranslation(englishOn_ ? &english_ : nullptr);
+  hoops_sound(sound_ ? 1 : 0, volume_);
   screens_ = std::make_unique<hoops::StandInScreens>(game_->host(), app);
   router_ = std::make_unique<frontend::InputRouter>(app, screens_.get(), &hostView_);
+  router_->setMenu(&menu_);
+  router_->onMenuAction = [this](frontend::PauseAction action) { act(action); };
+  menu_.setChoices(choices());
   app.setRenderHook([this] { render(); });
 
   const std::string scene = query("scene").value_or("");
@@ -184,16 +210,18 @@ engine::ScreenInsets WebGame::safeInsets() const {
 }
 
 void WebGame::setPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  resumePressed_ = false;
+  if (paused == menu_.isOpen()) return;
   if (paused) {
+    menu_.setChoices(choices());
+    menu_.open();
     // What the game wrote is kept now: the player may not come back.
     game_->app().prefs().flush();
     if (touchId_ >= 0) {
       router_->release(router_->pointer().value_or(engine::vec2(0, 0)));
       touchId_ = -1;
     }
+  } else {
+    menu_.close();
   }
   hoops_set_audio_paused(paused ? 1 : 0);
   hoops_page_paused(paused ? 1 : 0);
@@ -209,16 +237,50 @@ void WebGame::setMusic(bool on) {
   hoops_music(on ? 1 : 0);
 }
 
-void WebGame::pausedPointer(bool down, engine::vec2 at) {
-  const engine::App& app = game_->app();
-  const engine::vec2 canvas = engine::ui::screenToCanvas(app, at);
-  const bool on = frontend::PauseView::resumeButton(app.canvasSize()).contains(canvas);
-  if (down) {
-    resumePressed_ = on;
-  } else if (resumePressed_ && on) {
-    setPaused(false);
-  } else {
-    resumePressed_ = false;
+frontend::PauseChoices WebGame::choices() const {
+  frontend::PauseChoices c;
+  c.sound = sound_;
+  c.volume = volume_;
+  c.music = music_;
+  if (const int fullscreen = hoops_fullscreen(); fullscreen >= 0) c.fullscreen = fullscreen == 1;
+  c.english = englishOn_;
+  return c;
+}
+
+void WebGame::choose(const frontend::PauseChoices& wanted) {
+  const frontend::PauseChoices before = choices();
+  sound_ = wanted.sound;
+  volume_ = std::clamp(wanted.volume, 0.0f, 1.0f);
+  hoops_sound(sound_ ? 1 : 0, volume_);
+  if (wanted.music != music_) setMusic(wanted.music);
+  if (wanted.fullscreen && before.fullscreen && *wanted.fullscreen != *before.fullscreen)
+    hoops_toggle_fullscreen();
+  englishOn_ = wanted.english;
+  renderer_->setTranslation(englishOn_ ? &english_ : nullptr);
+  // Only what the player changed is kept: a visit's ?music= or ?lang= stays that visit's. The
+  // page's fullscreen comes and goes with the browser (Escape leaves it) and is not kept.
+  const hoops::PlayerOptions was = kept_;
+  if (sound_ != before.sound) kept_.sound = sound_;
+  if (volume_ != before.volume) kept_.volume = volume_;
+  if (music_ != before.music) kept_.music = music_;
+  if (englishOn_ != before.english) kept_.english = englishOn_;
+  if (kept_ != was) hoops_keep_options(hoops::playerOptionsJson(kept_).c_str());
+  menu_.setChoices(choices());
+}
+
+void WebGame::act(frontend::PauseAction action) {
+  switch (action) {
+    case frontend::PauseAction::Resume:
+      setPaused(false);
+      break;
+    case frontend::PauseAction::Quit:
+      // The phone's way out: the game asks whether to quit, as for the back key.
+      setPaused(false);
+      router_->back();
+      break;
+    default:
+      choose(frontend::afterAction(choices(), action));
+      break;
   }
 }
 
@@ -251,11 +313,6 @@ EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     const engine::vec2 at = g.toScreen(t.targetX, t.targetY);
-    if (g.paused_) {
-      if (type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHEND)
-        g.pausedPointer(type == EMSCRIPTEN_EVENT_TOUCHSTART, at);
-      continue;
-    }
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART && g.touchId_ < 0) {
       g.touchId_ = t.identifier;
       g.router_->press(at);
@@ -274,11 +331,6 @@ EM_BOOL WebGame::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 EM_BOOL WebGame::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
   auto& g = *static_cast<WebGame*>(self);
   const engine::vec2 at = g.toScreen(e->targetX, e->targetY);
-  if (g.paused_) {
-    if (e->button == 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
-      g.pausedPointer(type == EMSCRIPTEN_EVENT_MOUSEDOWN, at);
-    return true;
-  }
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     g.router_->move(at);
   } else if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
@@ -293,13 +345,22 @@ EM_BOOL WebGame::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 EM_BOOL WebGame::onKey(int /*type*/, const EmscriptenKeyboardEvent* e, void* self) {
   auto& g = *static_cast<WebGame*>(self);
   const std::string key = e->key;
-  if ((key == "n" || key == "N") && !e->repeat) {
-    g.setMusic(!g.music_);
+  if (e->repeat) return key == "Backspace";  // Backspace must not take the browser back a page
+  if (e->ctrlKey || e->altKey || e->metaKey) return false;  // the browser's own shortcuts
+  if (key == "m" || key == "M") {
+    g.act(frontend::PauseAction::Sound);
     return true;
   }
-  if (key != "Escape" && key != "Backspace") return false;
-  // Backspace must not take the browser back a page.
-  if (!e->repeat) g.router_->back();
+  if (key == "n" || key == "N") {
+    g.act(frontend::PauseAction::Music);
+    return true;
+  }
+  if (key == "Escape" || key == "p" || key == "P") {
+    g.setPaused(!g.paused());
+    return true;
+  }
+  if (key != "Backspace") return false;
+  g.router_->back();
   return true;
 }
 
@@ -307,7 +368,7 @@ void WebGame::render() {
   frontend::FrameRenderer::Overlay overlay;
   overlay.view = &hostView_;
   overlay.screen = screens_->screen();
-  overlay.paused = paused_;
+  overlay.menu = &menu_;
   renderer_->draw(game_->app(),
                   {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)},
                   router_->pointer(), overlay);
@@ -320,8 +381,10 @@ void WebGame::render() {
 
 void WebGame::frame(float dt) {
   fitCanvas();
-  if (paused_) {
-    // No game time passes; the picture (with the notice) follows the page's size.
+  if (menu_.isOpen()) {
+    // No game time passes; the picture (with the menu) follows the page's size, and the menu
+    // the page's fullscreen, which the browser changes when it will.
+    menu_.setChoices(choices());
     render();
     return;
   }
@@ -346,6 +409,8 @@ void browserFrame() {
 }  // namespace
 
 engine::App* web::pageApp() { return theGame ? &theGame->app() : nullptr; }
+
+const frontend::PauseMenu* web::pageMenu() { return theGame ? &theGame->menu() : nullptr; }
 
 engine::vec2 web::toPagePixels(engine::vec2 screen) { return theGame->toPage(screen); }
 

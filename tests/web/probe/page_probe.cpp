@@ -5,6 +5,9 @@
 
 #include "app/sim/bot.h"
 #include "app/sim/scenario_driver.h"
+#include "engine/app/app.h"
+#include "engine/ui/ui_input.h"
+#include "frontend/ui/pause_menu.h"
 #include "web/platform/page_game.h"
 
 extern "C" {
@@ -20,6 +23,22 @@ EMSCRIPTEN_KEEPALIVE bool hoops_touch_point(const char* name, float* xy) {
   xy[0] = page.x;
   xy[1] = page.y;
   return true;
+}
+
+/// Where the pause menu's button for `action` (a frontend::PauseAction) is drawn, in CSS
+/// pixels; false when the menu shows no such button.
+EMSCRIPTEN_KEEPALIVE bool hoops_menu_point(int action, float* xy) {
+  engine::App* app = web::pageApp();
+  const frontend::PauseMenu* menu = web::pageMenu();
+  if (!app || !menu) return false;
+  for (const auto& b : frontend::PauseView::buttons(app->canvasSize(), menu->choices())) {
+    if (static_cast<int>(b.action) != action) continue;
+    const engine::vec2 page = web::toPagePixels(engine::ui::canvasToScreen(*app, b.rect.center()));
+    xy[0] = page.x;
+    xy[1] = page.y;
+    return true;
+  }
+  return false;
 }
 
 /// A scoring swipe from what the screen shows now, as the runner's bot would make it: press x,

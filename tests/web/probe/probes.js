@@ -13,6 +13,16 @@ window.hoops.touchPoint = function (name) {
   return out;
 };
 
+// Where the pause menu's button `name` is drawn: {x, y} in CSS pixels, or null.
+const MENU_ACTIONS = ["resume", "sound", "quieter", "louder", "music", "fullscreen", "language", "quit"];
+window.hoops.menuPoint = function (name) {
+  const xy = Module._malloc(8);
+  const found = Module._hoops_menu_point(MENU_ACTIONS.indexOf(name), xy);
+  const out = found ? { x: Module.HEAPF32[xy >> 2], y: Module.HEAPF32[(xy >> 2) + 1] } : null;
+  Module._free(xy);
+  return out;
+};
+
 // {press, release, frames}, or null.
 window.hoops.planShot = function () {
   const out = Module._malloc(20);
