@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/canvas.h"
+#include "frontend/ui/palette.h"
 
 namespace frontend {
 
@@ -14,16 +15,16 @@ using engine::vec4;
 
 namespace {
 
-const vec4 kDim{0, 0, 0, 0.6f};
+using palette::kAccent;
+using palette::kDim;
+using palette::kWhite;
+
 const vec4 kSheet{0.98f, 0.98f, 0.97f, 1};
 const vec4 kInk{0.15f, 0.15f, 0.18f, 1};
 const vec4 kMuted{0.36f, 0.36f, 0.41f, 1};
-// Dark enough under white captions, and apart from the white sheet.
-const vec4 kAccent{0.78f, 0.29f, 0.04f, 1};
 const vec4 kDanger{0.76f, 0.15f, 0.13f, 1};
 const vec4 kSecondary{0.33f, 0.36f, 0.43f, 1};
 const vec4 kVideoBack{0.03f, 0.03f, 0.05f, 1};
-const vec4 kWhite{1, 1, 1, 1};
 constexpr int kCaptionSize = 48;
 
 // On the reference canvas; every button is at least 140 units (about 47 CSS px on a 360 px

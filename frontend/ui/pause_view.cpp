@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/ui/palette.h"
+
 namespace frontend {
 
 using engine::Rect;
@@ -13,13 +15,13 @@ using engine::vec4;
 
 namespace {
 
-const vec4 kDim{0, 0, 0, 0.6f};
+using palette::kAccent;
+using palette::kDim;
+using palette::kWhite;
+
 const vec4 kPanel{0.08f, 0.1f, 0.18f, 0.96f};
-// The game's main button colour: white captions read on it.
-const vec4 kButton{0.78f, 0.29f, 0.04f, 1};
 const vec4 kSwitch{0.25f, 0.42f, 0.75f, 1};
 const vec4 kQuit{0.75f, 0.25f, 0.25f, 1};
-const vec4 kWhite{1, 1, 1, 1};
 constexpr float kPanelWidth = 820;
 constexpr float kTitleHeight = 170;
 // A row per button; 140 canvas units stay a finger's width on the narrowest phone page.
@@ -73,7 +75,7 @@ std::string caption(PauseAction action, const PauseChoices& c) {
 }
 
 vec4 colourOf(PauseAction action) {
-  if (action == PauseAction::Resume) return kButton;
+  if (action == PauseAction::Resume) return kAccent;
   if (action == PauseAction::Quit) return kQuit;
   return kSwitch;
 }

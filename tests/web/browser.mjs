@@ -1,5 +1,6 @@
 // Serves the built site and drives it in Debian's headless Chromium through the DevTools
 // protocol (puppeteer-core, no browser of its own).
+import { before, after } from "node:test";
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -126,4 +127,19 @@ export async function tap(page, name) {
   const p = await page.evaluate((n) => hoops.touchPoint(n), name);
   if (!p) throw new Error(`nothing called '${name}' to tap`);
   await swipe(page, p, p, 0);
+}
+
+/// The site at `root` served and a headless browser launched for a whole test file, both closed
+/// after it: {server, browser}, filled in before the first test runs.
+export function servedWithBrowser(root) {
+  const run = {};
+  before(async () => {
+    run.server = await serve(root);
+    run.browser = await launch();
+  });
+  after(async () => {
+    await run.browser.close();
+    run.server.close();
+  });
+  return run;
 }

@@ -2,23 +2,14 @@
 // missing, the icons and screenshot are the pictures the manifest says they are (the maskable
 // one filled to its edges with the ball inside the part every mask keeps), and the page in a
 // browser tab goes fullscreen at the first touch, keeping the screen on while a level runs.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serve, launch, openPage, start, step, swipe } from "./browser.mjs";
+import { openPage, start, step, swipe, servedWithBrowser } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 import path from "node:path";
 
 const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/site");
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = servedWithBrowser(site);
 
 async function fetchPicture(url) {
   const response = await fetch(url);
@@ -29,9 +20,9 @@ async function fetchPicture(url) {
 
 test("the browser finds the page installable, under the game's title, with a maskable icon", async () => {
   // A private window installs nothing: the browser's own profile.
-  const context = browser.defaultBrowserContext();
+  const context = run.browser.defaultBrowserContext();
   const page = await openPage(context);
-  await start(page, server.url, "?manual=1");
+  await start(page, run.server.url, "?manual=1");
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
   // The browser checks the manifest, its icons and the worker's fetch handler.
@@ -88,7 +79,7 @@ test("the browser finds the page installable, under the game's title, with a mas
 const kUncancelable = /^Ignored attempt to cancel a touchstart event with cancelable=false/;
 for (const installed of [false, true]) {
   test(`the first touch ${installed ? "in the installed game asks for no" : "in a browser tab asks for"} fullscreen`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context, 540, 960, { fullscreen: true });
     await page.evaluateOnNewDocument((installed) => {
       window.fullscreenAsks = 0;
@@ -101,7 +92,7 @@ for (const installed of [false, true]) {
       window.matchMedia = (text) =>
         /display-mode/.test(text) ? { matches: installed && /fullscreen/.test(text), media: text } : query.call(window, text);
     }, installed);
-    await start(page, server.url, "?manual=1&scene=start");
+    await start(page, run.server.url, "?manual=1&scene=start");
     await step(page, 60);
     assert.equal(await page.evaluate(() => window.fullscreenAsks), 0, "not before a touch");
     await swipe(page, { x: 270, y: 900 }, { x: 270, y: 900 }, 0);
@@ -114,7 +105,7 @@ for (const installed of [false, true]) {
 }
 
 test("the screen stays on while the level's clock runs and is let go when it stops", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
   // The browser's wake lock, watched: what was asked for and what is held.
   await page.evaluateOnNewDocument(() => {
@@ -131,10 +122,10 @@ test("the screen stays on while the level's clock runs and is let go when it sto
       },
     });
   });
-  await start(page, server.url, "?manual=1&scene=start");
+  await start(page, run.server.url, "?manual=1&scene=start");
   await step(page, 120);
   assert.deepEqual(await page.evaluate(() => wakeLocks), { asked: 0, held: 0 }, "not on the start screen");
-  await page.goto(server.url + "?manual=1&scene=game", { waitUntil: "load" });
+  await page.goto(run.server.url + "?manual=1&scene=game", { waitUntil: "load" });
   await page.waitForFunction(() => window.hoops && window.hoops.firstFrameMs !== null);
   // Ten seconds of the level: after each second the lock is held, read in the same turn of the
   // page's event loop (the browser's answer comes first, a timer cannot), so however slowly the

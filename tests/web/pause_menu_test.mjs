@@ -2,25 +2,15 @@
 // player's choices in it are kept in browser storage across a reload (an address's ?lang= only
 // for its visit). HOOPS_PAGE_SHOTS names a
 // folder for the menu's pictures.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { serve, launch, openPage, start, step, swipe } from "./browser.mjs";
+import { openPage, start, step, swipe, servedWithBrowser } from "./browser.mjs";
 
 const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const shots = process.env.HOOPS_PAGE_SHOTS;
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = servedWithBrowser(site);
 
 const frameOf = (page) =>
   page.evaluate(() => { const f = hoops.readFrame(); return { width: f.width, height: f.height, data: Array.from(f.data) }; });
@@ -65,9 +55,9 @@ async function tapMenu(page, name) {
 test("Escape opens the menu; ?lang=en draws it in English, Chinese otherwise", async () => {
   const widths = {};
   for (const lang of ["", "en", "zh"]) {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context, 390, 844);
-    await start(page, server.url, `?manual=1&scene=game${lang ? "&lang=" + lang : ""}`);
+    await start(page, run.server.url, `?manual=1&scene=game${lang ? "&lang=" + lang : ""}`);
     await step(page, 60);
     await page.keyboard.press("Escape");
     await step(page, 2);
@@ -88,9 +78,9 @@ test("Escape opens the menu; ?lang=en draws it in English, Chinese otherwise", a
 });
 
 test("the menu's choices are kept in browser storage and come back after a reload", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context, 390, 844);
-  await start(page, server.url, "?manual=1&scene=game");
+  await start(page, run.server.url, "?manual=1&scene=game");
   await step(page, 60);
   const key = await page.evaluate(() => hoops.optionsKey);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, "nothing kept yet");
@@ -125,7 +115,7 @@ test("the menu's choices are kept in browser storage and come back after a reloa
   assert.equal(await page.evaluate(() => hoops.musicOn()), false);
 
   // A visit in Chinese by its address: a later choice keeps the player's language as it was.
-  await start(page, server.url, "?manual=1&scene=game&lang=zh");
+  await start(page, run.server.url, "?manual=1&scene=game&lang=zh");
   await step(page, 60);
   await page.evaluate(() => hoops.pause());
   await step(page, 1);

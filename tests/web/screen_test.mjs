@@ -2,26 +2,16 @@
 // asks for a sideways phone to be turned back, says when it is paused and comes back from
 // its pause menu, and keeps the display's pace. HOOPS_PAGE_SHOTS names a folder for the pages'
 // pictures.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { serve, launch, openPage, start, step } from "./browser.mjs";
+import { openPage, start, step, servedWithBrowser } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const shots = process.env.HOOPS_PAGE_SHOTS;
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = servedWithBrowser(site);
 
 // A colour the game never draws, behind everything on the page.
 const sentinel = [255, 0, 255];
@@ -55,9 +45,9 @@ function unpainted(pic) {
 }
 
 async function openGame(width, height, query = "?manual=1&scene=game") {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context, width, height);
-  await start(page, server.url, query);
+  await start(page, run.server.url, query);
   await page.evaluate((c) => { document.body.style.background = `rgb(${c.join(",")})`; }, sentinel);
   return { context, page };
 }

@@ -2,24 +2,14 @@
 // storage that refuses the first read, a row another version wrote. Nothing one tab saved is
 // lost to another, a record that could not be read is never replaced, and a row this version
 // does not understand is kept.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { serve, launch, openPage, start, step, tap } from "./browser.mjs";
+import { openPage, start, step, tap, servedWithBrowser } from "./browser.mjs";
 
 const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
 const kRecord = "hoops:/hoops/data/prefs.sqlite";
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = servedWithBrowser(site);
 
 const stored = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)).rows, kRecord);
 
@@ -33,14 +23,14 @@ async function agree(page) {
 }
 
 test("a tab that loaded the record earlier keeps what another tab saved since", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   // The store tab loads the record first and writes its start-up keys.
   const store = await openPage(context);
-  await start(store, server.url, "?manual=1&scene=start");
+  await start(store, run.server.url, "?manual=1&scene=start");
   await step(store, 60);
   // The second tab agrees; the consent is flushed at once.
   const login = await openPage(context);
-  await start(login, server.url, "?manual=1");
+  await start(login, run.server.url, "?manual=1");
   await agree(login);
   assert.deepEqual((await stored(login)).Useragree, { int: 1 });
   // Then the first tab picks a ball, from its copy loaded before the consent.
@@ -63,13 +53,13 @@ test("a tab that loaded the record earlier keeps what another tab saved since", 
 });
 
 test("a read refused once at start leaves the saved record whole", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
   const record = {
     version: 1,
     rows: { Best: { int: 981 }, player: { int: 2 }, lasttime: { text: "2026-12-28 09:30:00" }, Buy2: { int: 1 } },
   };
-  await page.goto(server.url + "manifest.webmanifest");
+  await page.goto(run.server.url + "manifest.webmanifest");
   await page.evaluate((key, text) => localStorage.setItem(key, text), kRecord, JSON.stringify(record));
   await page.evaluateOnNewDocument((key) => {
     const getItem = Storage.prototype.getItem;
@@ -82,7 +72,7 @@ test("a read refused once at start leaves the saved record whole", async () => {
       return getItem.call(this, name);
     };
   }, kRecord);
-  await start(page, server.url, "?manual=1");
+  await start(page, run.server.url, "?manual=1");
   // Playing on writes the consent; the record it lands in is the saved one.
   await agree(page);
   const rows = await stored(page);
@@ -94,12 +84,12 @@ test("a read refused once at start leaves the saved record whole", async () => {
 });
 
 test("a row of an unknown shape stays in the record when it is written", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
   const record = { version: 1, rows: { Best: { int: 12 }, later: { float: 2.5 } } };
-  await page.goto(server.url + "manifest.webmanifest");
+  await page.goto(run.server.url + "manifest.webmanifest");
   await page.evaluate((key, text) => localStorage.setItem(key, text), kRecord, JSON.stringify(record));
-  await start(page, server.url, "?manual=1");
+  await start(page, run.server.url, "?manual=1");
   await agree(page);
   const rows = await stored(page);
   assert.deepEqual(rows.Useragree, { int: 1 }, "the record was written");

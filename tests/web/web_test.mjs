@@ -1,30 +1,20 @@
 // The WebAssembly build in headless Chromium: it loads cleanly, a touch swipe from the ball
 // scores, the saved record survives a reload, and refused storage plays on in memory.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { serve, launch, openPage, start, step, events, swipe, tap } from "./browser.mjs";
+import { openPage, start, step, events, swipe, tap, servedWithBrowser } from "./browser.mjs";
 
 const site = path.resolve(process.env.HOOPS_WEB_SITE || "../../build/web/test-site");
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const run = servedWithBrowser(site);
 
 const texts = (list, obj) => list.filter((e) => e.ev === "text" && e.obj === obj).map((e) => e.text);
 
 for (const pointer of ["touch", "mouse"]) {
   test(`a ${pointer} swipe from the ball scores, with no console error`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context);
-    await start(page, server.url, "?manual=1&scene=game");
+    await start(page, run.server.url, "?manual=1&scene=game");
     await step(page, 120);
     const plan = await page.evaluate(() => hoops.planShot());
     assert.ok(plan, "a ball in hand to swipe from");
@@ -43,9 +33,9 @@ for (const pointer of ["touch", "mouse"]) {
 }
 
 test("a second touch does not take over the first one's swipe", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
-  await start(page, server.url, "?manual=1&scene=game");
+  await start(page, run.server.url, "?manual=1&scene=game");
   await step(page, 120);
   const plan = await page.evaluate(() => hoops.planShot());
   const cdp = await page.createCDPSession();
@@ -84,9 +74,9 @@ async function agree(page) {
 }
 
 test("the consent survives a reload; the first visit asks, the second does not", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
-  await start(page, server.url, "?manual=1");
+  await start(page, run.server.url, "?manual=1");
   await agree(page);
   // The consent's flush is durable in the frame that made it, before the next one.
   const flushed = await page.evaluate(() => ({
@@ -134,10 +124,10 @@ const refusals = {
 
 for (const [name, refuse] of Object.entries(refusals)) {
   test(`storage that is ${name} plays on in memory with a notice`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context);
     await page.evaluateOnNewDocument(refuse);
-    await start(page, server.url, "?manual=1");
+    await start(page, run.server.url, "?manual=1");
     await agree(page);
     await step(page, 60);
     // The game's own storage notice is on screen.
@@ -152,13 +142,13 @@ for (const [name, refuse] of Object.entries(refusals)) {
 }
 
 test("a link opens in a new tab, without a way back to the game's page", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
   await page.evaluateOnNewDocument(() => {
     window.opened = [];
     window.open = (...args) => { window.opened.push(args); return null; };
   });
-  await start(page, server.url, "?manual=1");
+  await start(page, run.server.url, "?manual=1");
   await step(page, 60);
   await tap(page, "protocollink");
   const opened = await page.evaluate(() => window.opened);
@@ -171,7 +161,7 @@ test("a link opens in a new tab, without a way back to the game's page", async (
 });
 
 test("M switches the sound off and on, the game's sounds going on meanwhile", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await run.browser.createBrowserContext();
   const page = await openPage(context);
   // What reaches the speakers: every sound the page starts.
   await page.evaluateOnNewDocument(() => {
@@ -182,7 +172,7 @@ test("M switches the sound off and on, the game's sounds going on meanwhile", as
       return start.apply(this, args);
     };
   });
-  await start(page, server.url, "?manual=1&scene=game");
+  await start(page, run.server.url, "?manual=1&scene=game");
   const shoot = async () => {
     await page.waitForFunction(() => { hoops.step(10); return hoops.planShot() !== null; }, { timeout: 30000 });
     const plan = await page.evaluate(() => hoops.planShot());
@@ -215,9 +205,9 @@ const ways = {
 };
 for (const [way, press] of Object.entries(ways)) {
   test(`${way} asks the game to quit`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context);
-    await start(page, server.url, "?manual=1&scene=start");
+    await start(page, run.server.url, "?manual=1&scene=start");
     await step(page, 60);
     await press(page);
     await step(page, 60);
@@ -240,10 +230,10 @@ const layouts = [
 ];
 for (const { width, height, ratio, frame } of layouts) {
   test(`a ${width}x${height} page at ${ratio}x draws a ${frame.join("x")} picture`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
-    await start(page, server.url, "?manual=1&scene=game");
+    await start(page, run.server.url, "?manual=1&scene=game");
     await step(page, 1);
     const size = await page.evaluate(() => {
       const f = hoops.readFrame();
@@ -266,10 +256,10 @@ const damaged = [
 ];
 for (const { name, stored, asked, aside, full } of damaged) {
   test(`a stored record with ${name} loses nothing`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await run.browser.createBrowserContext();
     const page = await openPage(context);
     // Put in place before the first document only: the reload-free test needs one load.
-    await page.goto(server.url + "manifest.webmanifest");
+    await page.goto(run.server.url + "manifest.webmanifest");
     await page.evaluate((key, text) => localStorage.setItem(key, text), kRecord, stored);
     if (full) {
       await page.evaluateOnNewDocument(() => {
@@ -280,7 +270,7 @@ for (const { name, stored, asked, aside, full } of damaged) {
         };
       });
     }
-    await start(page, server.url, "?manual=1");
+    await start(page, run.server.url, "?manual=1");
     await step(page, 60);
     await tap(page, "yes");
     await step(page, 150);
